@@ -1,0 +1,90 @@
+// The state every part of the game shares: the six settings, the map cell size,
+// the player's place, the checkpoint tables, and the maze grids with the track.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace maze {
+
+// Colours are 24-bit values written 0x00BBGGRR.
+using Rgb = std::uint32_t;
+
+inline constexpr int kGridSize = 62;      // 60 cells and one ring of sentinels around them
+inline constexpr int kMinSide = 5;
+inline constexpr int kMaxSide = 60;
+inline constexpr int kMaxPoints = 5;
+
+// Values of the depth grid.
+inline constexpr std::int16_t kBorder = -1;      // the sentinel ring
+inline constexpr std::int16_t kUnentered = 0;    // never entered by the walk
+inline constexpr std::int16_t kClosed = -2;      // entered and closed as a dead end
+inline constexpr std::int16_t kNoPoint = -3;     // a checkpoint entry not in play
+
+// Bits of the wall grid.
+inline constexpr std::uint8_t kEastWall = 1;
+inline constexpr std::uint8_t kSouthWall = 2;
+
+// Values that live for the whole run of the program.
+struct GameState {
+    // the six settings, with their defaults
+    std::int16_t Xn = 8;
+    std::int16_t Yn = 8;
+    std::int16_t SepFlag = 0;
+    std::int16_t ColorFlag = 0;
+    std::int16_t LdispFlag = 1;
+    std::int16_t PointKazu = 3;
+
+    std::int16_t CellW = 0;
+    std::int16_t CellH = 0;
+    std::int16_t PosX = 0;
+    std::int16_t PosY = 0;
+    std::int16_t MapFlag = 0;
+    std::int16_t PointState = 0;
+    std::int16_t ExitLeft = 0;
+    std::int16_t ExitTop = 0;
+
+    std::array<std::int16_t, kMaxPoints + 1> PointDepth{};
+    std::array<std::int16_t, kMaxPoints + 1> PointX{};
+    std::array<std::int16_t, kMaxPoints + 1> PointY{};
+
+    // The exit is open once every checkpoint has been cleared.
+    bool exitOpen() const { return PointState == PointKazu; }
+};
+
+// The maze of the current game; it stays from one game to the next.
+struct Maze {
+    // Row first: Cell[y][x], rows and columns 0..61.
+    std::array<std::array<std::int16_t, kGridSize>, kGridSize> Cell{};
+    std::array<std::array<std::uint8_t, kGridSize>, kGridSize> Wall{};
+
+    std::int16_t WallFlag = 0;
+    char Heading = 'E';                  // 'N', 'S', 'W' or 'E'
+
+    // The cells the player stood on, in order. Entry 0 is unused so that the
+    // entries are numbered 1..TrackCount(); the track grows without limit.
+    std::vector<std::int16_t> TrackX{0};
+    std::vector<std::int16_t> TrackY{0};
+    std::int32_t StartTime = 0;
+
+    int TrackCount() const { return static_cast<int>(TrackX.size()) - 1; }
+    void resetTrack(std::int16_t x, std::int16_t y)
+    {
+        TrackX.assign({0, x});
+        TrackY.assign({0, y});
+    }
+    void addToTrack(std::int16_t x, std::int16_t y)
+    {
+        TrackX.push_back(x);
+        TrackY.push_back(y);
+    }
+};
+
+// Resets the wall grid over the current maze and the three checkpoint tables.
+void ClearBoard(GameState& state, Maze& maze);
+
+// Prepares the depth grid for an Xn x Yn maze: 0 inside, the border ring -1.
+void ResetCells(const GameState& state, Maze& maze);
+
+}  // namespace maze

@@ -1,0 +1,88 @@
+// The game's behaviour, operation by operation: turning and the view, starting
+// and stopping a game with its clock, stepping and keys, the goal with the
+// replay of the walk, and the hidden map toggle.
+#pragma once
+
+#include <cstdint>
+
+#include "model/GameState.h"
+#include "model/Messages.h"
+#include "model/Random.h"
+#include "play/GameWindow.h"
+#include "play/Services.h"
+
+namespace maze {
+
+// Label colours of the direction labels.
+inline constexpr Rgb kLabelAtRest = 0xC0C000;
+inline constexpr Rgb kLabelPressed = 0x0080FF;
+
+// Windows virtual-key codes that KeyCommand acts on.
+namespace vk {
+inline constexpr int Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
+inline constexpr int B = 66, F = 70, L = 76, R = 82;
+inline constexpr int Numpad2 = 98, Numpad4 = 100, Numpad6 = 102, Numpad8 = 104;
+}  // namespace vk
+
+// Shift state bits of mouse and key events.
+inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+// Mouse button codes.
+inline constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+
+enum class ReplayEnd { Finished, Stopped, Replaced };
+
+class Game {
+public:
+    Game(GameState& state, Maze& maze, GameWindow& window, MessageBoxes& boxes, Clock& clock,
+         EventPump& pump, RandomSource& random);
+
+    // Heading and view.
+    static int TurnHeading(char heading, int index);
+    void TurnCommand(int index, int shift);
+
+    // Game control and clock.
+    void StartGame();
+    void StopGame();
+    void ClockTick();
+
+    // Stepping, keys and the goal.
+    void StepForward();
+    void KeyCommand(int keyCode, int shift);
+
+    // The replay after the goal.
+    void ShowMarker(int k);
+    ReplayEnd ReplayTrack();
+
+    // The hidden map toggle on the About box's author line.
+    void ToggleMap(int button, int shift);
+
+    // A game is running while the START menu entry is disabled.
+    bool running() const;
+    // The program is ending: every operation that is processing events ends
+    // at once and touches nothing more.
+    void abandon();
+
+private:
+    void ShowCorridorView();
+    void showWallView();
+    void showPosition();
+    void walkingAnimation();
+    void runGoal();
+    bool pause(std::uint64_t game);
+    bool current(std::uint64_t game) const { return game == gameId_; }
+    void moveMarkers(int left, int top);
+    void showMapBesideExit();
+
+    GameState& state_;
+    Maze& maze_;
+    GameWindow& window_;
+    MessageBoxes& boxes_;
+    Clock& clock_;
+    EventPump& pump_;
+    RandomSource& random_;
+
+    std::uint64_t gameId_ = 0;  // bumped by every start and by abandon()
+    bool inGoal_ = false;
+};
+
+}  // namespace maze

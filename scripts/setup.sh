@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test.
+# Safe to run again: only missing packages are installed.
+set -euo pipefail
+
+PACKAGES=(
+  # compiler, build system, test and benchmark libraries
+  g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt Widgets and Qt Help with its tools
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+  libqt6sql6-sqlite libgl-dev
+  # Japanese faces and a Times-metric serif
+  fonts-ipafont fonts-ipaexfont fonts-liberation fontconfig
+  # a real window for the window tests and screenshots
+  xvfb xauth xdotool imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,44 @@
+// Twips, design fonts and the stand-in faces for the designed Japanese fonts.
+#include "ui/Layout.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace ui {
+
+int twips(double value)
+{
+    return static_cast<int>(std::lround(value / kTwipsPerPixel));
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont designFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    // A point is 1/72 inch; the design screen had 120 pixels to the inch.
+    font.setPixelSize(static_cast<int>(std::lround(points * 120.0 / 72.0)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
+                               {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
+                                QStringLiteral("Noto Serif CJK JP")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
+                               {QStringLiteral("IPAPMincho"), QStringLiteral("IPAexMincho"),
+                                QStringLiteral("Noto Serif CJK JP")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+                                QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("IPAPMincho")});
+}
+
+}  // namespace ui

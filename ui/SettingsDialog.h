@@ -1,0 +1,42 @@
+// Form2, the settings dialog, and ApplyColor which applies its colour choice.
+#pragma once
+
+#include <optional>
+
+#include <QDialog>
+
+#include "model/GameState.h"
+#include "model/Messages.h"
+
+namespace ui {
+
+// What ApplyColor changes on the main window.
+class WindowColours {
+public:
+    virtual ~WindowColours() = default;
+    // std::nullopt stands for the system's window-background colour.
+    virtual void setBackgroundColour(std::optional<maze::Rgb> colour) = 0;
+    // The text colour of Label1(index).
+    virtual void setLabel1TextColour(int index, maze::Rgb colour) = 0;
+};
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Created hidden; the constructor runs the dialog's initialisation from state.
+    SettingsDialog(maze::GameState& state, WindowColours& window, maze::MessageBoxes& boxes,
+                   QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    // Index of the first selected colour button Option2(0..5), or -1.
+    int selectedColour() const;
+
+private:
+    struct Controls;
+    Controls* c_ = nullptr;  // owned through Qt's parent chain; plain struct of pointers
+};
+
+// Applies the selected colour button of form2 to the window and sets ColorFlag.
+void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window);
+
+}  // namespace ui

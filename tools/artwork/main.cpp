@@ -1,0 +1,86 @@
+// draw-artwork: draws the game's pictures (views, seal markers, splash, icon) into a folder,
+// each at its own size and again at twice the size as <name>@2x.png.
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+
+QImage drawView(int index, int scale);
+QImage drawSplash(int scale);
+QImage drawSeal(int index, int scale);
+QImage drawIcon(int scale);
+
+namespace {
+
+struct Picture {
+    QString name;
+    std::function<QImage(int scale)> draw;
+};
+
+QList<Picture> allPictures()
+{
+    QList<Picture> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.append({QStringLiteral("view%1").arg(i), [i](int scale) { return drawView(i, scale); }});
+    for (int i = 0; i < 4; ++i)
+        pictures.append({QStringLiteral("seal%1").arg(i), [i](int scale) { return drawSeal(i, scale); }});
+    pictures.append({QStringLiteral("splash"), drawSplash});
+    pictures.append({QStringLiteral("icon"), drawIcon});
+    return pictures;
+}
+
+// The title and the captions need these faces; without them the text comes out as boxes.
+void warnAboutMissingFonts()
+{
+    const QStringList families = QFontDatabase::families();
+    const bool japanese = families.contains(QStringLiteral("IPAexMincho"))
+        || families.contains(QStringLiteral("IPAMincho"))
+        || families.contains(QStringLiteral("IPAGothic"));
+    if (!japanese)
+        std::fprintf(stderr, "warning: no IPA font installed (fonts-ipafont, fonts-ipaexfont); "
+                             "the splash title will not show\n");
+    if (!families.contains(QStringLiteral("Liberation Serif")))
+        std::fprintf(stderr, "warning: Liberation Serif is not installed (fonts-liberation)\n");
+}
+
+bool writePicture(const QDir& folder, const Picture& picture, int scale)
+{
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QString path = folder.filePath(picture.name + suffix + QStringLiteral(".png"));
+    if (!picture.draw(scale).save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: draw-artwork OUTPUT-FOLDER\n");
+        return 2;
+    }
+    QDir folder(args.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create the folder %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
+    warnAboutMissingFonts();
+    bool ok = true;
+    for (const Picture& picture : allPictures())
+        for (int scale : {1, 2})
+            ok = writePicture(folder, picture, scale) && ok;
+    return ok ? 0 : 1;
+}

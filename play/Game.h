@@ -48,6 +48,11 @@ public:
     // Stepping, keys and the goal.
     void StepForward();
     void KeyCommand(int keyCode, int shift);
+    // The command index of a direction key, or -1; Space is not a direction key.
+    static int KeyIndex(int keyCode);
+    // Whether KeyCommand acts on this key while a game runs (Space and the
+    // direction keys); the window keeps such keys from reaching its controls.
+    static bool IsGameKey(int keyCode) { return keyCode == vk::Space || KeyIndex(keyCode) >= 0; }
 
     // The replay after the goal.
     void ShowMarker(int k);
@@ -63,14 +68,34 @@ public:
     void abandon();
 
 private:
+    // Heading and view.
+    bool playable() const { return running() && readyGame_ == gameId_; }
+    bool wallAhead(int code) const;
+    void showExitView();
     void ShowCorridorView();
     void showWallView();
+    void resetLabelColours();
+
+    // Game control.
+    void sizeCells();
+    void prepareBuild();
+    std::int16_t buildMaze(std::uint64_t game);
+    void drawMaze();
+    bool beginPlay(std::uint64_t game);
+    bool stillOn(std::uint64_t game) const { return current(game) && running(); }
+
+    // Stepping and the goal.
     void showPosition();
     void walkingAnimation();
     void runGoal();
+
+    // The replay.
     bool pause(std::uint64_t game);
     bool current(std::uint64_t game) const { return game == gameId_; }
     void moveMarkers(int left, int top);
+    int markerLeft(int x) const;
+    int markerTop(int y) const;
+    void lineBetweenCentres(int from, int to);
     void showMapBesideExit();
 
     GameState& state_;
@@ -81,8 +106,11 @@ private:
     EventPump& pump_;
     RandomSource& random_;
 
-    std::uint64_t gameId_ = 0;  // bumped by every start and by abandon()
-    bool inGoal_ = false;
+    std::uint64_t gameId_ = 1;    // bumped by every start and by abandon(); never 0
+    std::uint64_t goalGame_ = 0;  // the game whose goal sequence is running, 0 for none
+    // The game whose maze is built and shown; while a maze is being built the
+    // position and the walls still belong to the game before.
+    std::uint64_t readyGame_ = 1;
 };
 
 }  // namespace maze

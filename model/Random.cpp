@@ -1,0 +1,43 @@
+// The uniform numbers of the game: a clock-seeded source and a reproducible one.
+#include "model/Random.h"
+
+#include <chrono>
+
+namespace maze {
+
+namespace {
+
+// 53 random bits make every double in [0, 1) on the grid 2^-53 equally likely.
+double toUnit(std::uint64_t bits)
+{
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+}  // namespace
+
+void ClockSeededRandom::reseed()
+{
+    const auto steady = static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto wall = static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+    // Two reseeds within one clock tick must still differ, hence the device.
+    std::random_device device;
+    const std::uint64_t extra = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    std::seed_seq seeds{static_cast<std::uint32_t>(steady), static_cast<std::uint32_t>(steady >> 32),
+                        static_cast<std::uint32_t>(wall), static_cast<std::uint32_t>(wall >> 32),
+                        static_cast<std::uint32_t>(extra), static_cast<std::uint32_t>(extra >> 32)};
+    engine_.seed(seeds);
+}
+
+double ClockSeededRandom::next()
+{
+    return toUnit(engine_());
+}
+
+double SeededRandom::next()
+{
+    return toUnit(engine_());
+}
+
+}  // namespace maze

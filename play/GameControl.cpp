@@ -1,0 +1,182 @@
+// Starting and stopping a game, and the running clock.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "model/Checkpoints.h"
+#include "model/Dumps.h"
+#include "model/MazeGenerator.h"
+#include "model/Rounding.h"
+#include "model/WallLayout.h"
+#include "play/Game.h"
+
+namespace maze {
+
+namespace {
+
+// Below this a marker (a cell less 2 pixels on each side) would have no size.
+constexpr int kMinCellPixels = 4;
+
+constexpr double kBuildingFontSize = 16;
+constexpr double kClockFontSize = 31.5;
+
+}  // namespace
+
+Game::Game(GameState& state, Maze& maze, GameWindow& window, MessageBoxes& boxes, Clock& clock,
+           EventPump& pump, RandomSource& random)
+    : state_(state), maze_(maze), window_(window), boxes_(boxes), clock_(clock), pump_(pump),
+      random_(random)
+{
+}
+
+bool Game::running() const { return !window_.menuEnabled(Menu::START); }
+
+void Game::abandon() { ++gameId_; }
+
+// Each game shrinks the map to a whole number of cells, so after a few large
+// mazes the panel can get too small for a marker; it then gets its designed
+// size back before the cells are measured again.
+void Game::sizeCells()
+{
+    auto measure = [this] {
+        const PixelRect map = window_.picture1Geometry();
+        state_.CellW = static_cast<std::int16_t>(map.width / state_.Xn);
+        state_.CellH = static_cast<std::int16_t>(map.height / state_.Yn);
+    };
+    measure();
+    if (state_.CellW < kMinCellPixels || state_.CellH < kMinCellPixels) {
+        window_.restorePicture1Size();
+        measure();
+    }
+}
+
+// Steps up to the build: the menus of a running game, the map hidden and
+// put back in its place, the board and the grids reset.
+void Game::prepareBuild()
+{
+    sizeCells();
+    window_.resizePicture1(state_.CellW * state_.Xn, state_.CellH * state_.Yn);
+    window_.setMenuEnabled(Menu::Pause, true);
+    window_.setMenuEnabled(Menu::START, false);
+    window_.setMenuEnabled(Menu::Set_Data, false);
+    state_.MapFlag = 0;
+    for (int i = 0; i < 4; ++i) {
+        window_.setImage2Visible(i, false);
+    }
+    window_.picture5().clear();
+    ClearBoard(state_, maze_);
+    window_.setPicture1Visible(false);
+    window_.moveLabel1(1, state_.ExitLeft, state_.ExitTop);
+    window_.setShape1Visible(true);
+    window_.setImage1Visible(2, false);
+    ResetCells(state_, maze_);
+    window_.setLabel4Caption(1, "迷路作成中です。");
+    window_.setLabel4FontSize(1, kBuildingFontSize);
+    window_.setLabel4Visible(1, true);
+    maze_.Cell[1][1] = 1;
+}
+
+// The exit depth of the new maze, or 0 when there is none to play: the build
+// failed, or the game was stopped or replaced while it was being built.
+std::int16_t Game::buildMaze(std::uint64_t game)
+{
+    const EventStep step = [this, game] {
+        pump_.processEvents();
+        return stillOn(game);
+    };
+    const BuildResult result = GenerateMaze(state_, maze_, random_, step);
+    if (result.outcome == BuildOutcome::Abandoned || !stillOn(game)) {
+        return 0;
+    }
+    if (result.outcome == BuildOutcome::Failed) {
+        window_.setLabel4Caption(1, "");
+        boxes_.show(BoxKind::Exclamation, kBuildFailedMessage);
+        return 0;
+    }
+    return result.exitDepth;
+}
+
+// The checkpoints and the walls on a freshly cleared map, with both dumps.
+void Game::drawMaze()
+{
+    DumpDepths(state_, maze_, window_.picture2());
+    state_.PosX = 1;
+    state_.PosY = 1;
+
+    Canvas& map = window_.map();
+    map.clear();
+    ShufflePoints(state_, random_);
+    map.setLineStyle(LineStyle::Solid);
+    DrawPoints(state_, map);
+    DrawSouthWalls(state_.Xn, state_.Yn, state_, maze_, map);
+    DrawEastWalls(state_.Xn, state_.Yn, state_, maze_, map);
+    OpenRandomWalls(state_.Xn, state_.Yn, state_, maze_, map, random_);
+    CloseCentreWalls(state_.Xn, state_.Yn, state_, maze_, map);
+    DumpWalls(state_, maze_, window_.picture3());
+}
+
+// The first view and the announcements; false when the game went away while
+// a message box was up (a box runs its own event loop).
+bool Game::beginPlay(std::uint64_t game)
+{
+    readyGame_ = game;
+    showPosition();
+    maze_.resetTrack(1, 1);
+    maze_.Heading = 'E';
+    TurnCommand(0, 0);
+    CheckPoint(state_.Xn, state_.Yn, 1, state_, maze_, boxes_, window_.picture5());
+    if (!stillOn(game)) {
+        return false;
+    }
+    boxes_.show(BoxKind::Plain, "GAME START !");
+    return stillOn(game);
+}
+
+void Game::StartGame()
+{
+    const std::uint64_t game = ++gameId_;
+    // The stored settings are checked when they are read; this only keeps a
+    // damaged value from dividing by zero or running off the grids.
+    state_.Xn = std::clamp<std::int16_t>(state_.Xn, kMinSide, kMaxSide);
+    state_.Yn = std::clamp<std::int16_t>(state_.Yn, kMinSide, kMaxSide);
+    state_.PointKazu = std::clamp<std::int16_t>(state_.PointKazu, 0, kMaxPoints);
+
+    prepareBuild();
+    const std::int16_t exitDepth = buildMaze(game);
+    if (exitDepth == 0) {
+        return;
+    }
+    PlacePoints(exitDepth, state_, maze_);
+    drawMaze();
+    if (!beginPlay(game)) {
+        return;
+    }
+    maze_.StartTime = static_cast<std::int32_t>(roundHalfEven(clock_.secondsSinceMidnight()));
+    window_.setTimer1Enabled(true);
+    window_.setLabel4Visible(1, false);
+    window_.setLabel4FontSize(1, kClockFontSize);
+    window_.setLabel3Visible(1, true);
+}
+
+// Leaves the maze, the map, the track and the rest of the view as they are.
+void Game::StopGame()
+{
+    window_.setMenuEnabled(Menu::Pause, false);
+    window_.setMenuEnabled(Menu::START, true);
+    window_.setLabel4Visible(1, false);
+    for (int k : {0, 1, 2}) {
+        window_.setImage1Visible(k, false);
+    }
+    window_.setTimer1Enabled(false);
+    window_.setLabel3Visible(1, false);
+    window_.setMenuEnabled(Menu::Set_Data, true);
+}
+
+void Game::ClockTick()
+{
+    const std::int32_t elapsed = elapsedSeconds(clock_.secondsSinceMidnight(), maze_.StartTime);
+    window_.setLabel4Caption(1, formatClock(elapsed));
+    window_.setLabel4Visible(1, true);
+}
+
+}  // namespace maze

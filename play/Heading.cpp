@@ -1,0 +1,145 @@
+// Turning the player and showing what lies straight ahead.
+#include <array>
+#include <string>
+
+#include "play/Game.h"
+
+namespace maze {
+
+namespace {
+
+constexpr int kNorth = 0, kSouth = 1, kWest = 2, kEast = 3;
+constexpr std::array<char, 4> kHeadingLetters{'N', 'S', 'W', 'E'};
+
+// New heading code for [current heading code][command index].
+constexpr int kTurns[4][4] = {
+    {kNorth, kSouth, kWest, kEast},  // facing north: forward, back, left, right
+    {kSouth, kNorth, kEast, kWest},  // facing south
+    {kWest, kEast, kSouth, kNorth},  // facing west
+    {kEast, kWest, kNorth, kSouth},  // facing east
+};
+
+// Which picture shows a corridor for each opening mask (1 left, 2 right).
+constexpr std::array<int, 4> kCorridorPictures{1, 6, 5, 7};
+
+int headingCode(char heading)
+{
+    for (int code = 0; code < 4; ++code) {
+        if (kHeadingLetters[code] == heading) {
+            return code;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int Game::TurnHeading(char heading, int index)
+{
+    const int code = headingCode(heading);
+    if (code < 0 || index < 0 || index > 3) {
+        return kNorth;
+    }
+    return kTurns[code][index];
+}
+
+bool Game::wallAhead(int code) const
+{
+    const int x = state_.PosX;
+    const int y = state_.PosY;
+    const auto& wall = maze_.Wall;
+    switch (code) {
+    case kNorth: return y == 1 || (wall[y - 1][x] & kSouthWall) != 0;
+    case kSouth: return y == state_.Yn || (wall[y][x] & kSouthWall) != 0;
+    case kWest: return x == 1 || (wall[y][x - 1] & kEastWall) != 0;
+    default: return x == state_.Xn || (wall[y][x] & kEastWall) != 0;
+    }
+}
+
+void Game::resetLabelColours()
+{
+    for (int i = 0; i < 4; ++i) {
+        window_.setLabel6Background(i, kLabelAtRest);
+    }
+}
+
+void Game::TurnCommand(int index, int shift)
+{
+    if (!playable() || index < 0 || index > 3) {
+        return;
+    }
+    resetLabelColours();
+    window_.setLabel6Background(index, kLabelPressed);
+
+    const int code = TurnHeading(maze_.Heading, index);
+    maze_.Heading = kHeadingLetters[code];
+    window_.setLabel3Caption(1, std::string("進行方向は ") + maze_.Heading + " ");
+
+    const bool atOpenExit = code == kEast && state_.PosX == state_.Xn &&
+                            state_.PosY == state_.Yn && state_.exitOpen();
+    if (atOpenExit) {
+        showExitView();
+    } else if (wallAhead(code)) {
+        window_.setLabel3Caption(0, "壁");
+        maze_.WallFlag = 1;
+        showWallView();
+    } else {
+        window_.setLabel3Caption(0, "通路");
+        maze_.WallFlag = 0;
+        ShowCorridorView();
+    }
+    if (shift == kShift) {
+        StepForward();
+    }
+}
+
+// The open doorway goes in front of whatever was shown; the rest stays as it was.
+void Game::showExitView()
+{
+    window_.setLabel3Caption(0, "EXIT");
+    maze_.WallFlag = 0;
+    window_.raiseImage1(2);
+    window_.setImage1Visible(2, true);
+}
+
+// The exit and walking pictures keep their state and simply lie behind the wall.
+void Game::showWallView()
+{
+    window_.setImage1Visible(0, true);
+    for (int k : {1, 5, 6, 7}) {
+        window_.setImage1Visible(k, false);
+    }
+    window_.raiseImage1(0);
+}
+
+void Game::ShowCorridorView()
+{
+    const int x = state_.PosX;
+    const int y = state_.PosY;
+    const auto& wall = maze_.Wall;
+    const bool westOpen = x > 1 && (wall[y][x - 1] & kEastWall) == 0;
+    const bool eastOpen = x < state_.Xn && (wall[y][x] & kEastWall) == 0;
+    const bool northOpen = y > 1 && (wall[y - 1][x] & kSouthWall) == 0;
+    const bool southOpen = y < state_.Yn && (wall[y][x] & kSouthWall) == 0;
+
+    bool left = false;
+    bool right = false;
+    switch (maze_.Heading) {
+    case 'N': left = westOpen; right = eastOpen; break;
+    case 'S': left = eastOpen; right = westOpen; break;
+    case 'E': left = northOpen; right = southOpen; break;
+    default: left = southOpen; right = northOpen; break;
+    }
+    const int mask = (left ? 1 : 0) + (right ? 2 : 0);
+    const int front = kCorridorPictures[mask];
+
+    for (int k = 0; k < 8; ++k) {
+        if (k != front) {
+            window_.setImage1Visible(k, false);
+        }
+    }
+    window_.setImage1Visible(front, true);
+    window_.raiseImage1(front);
+}
+
+}  // namespace maze

@@ -13,6 +13,14 @@ double toUnit(std::uint64_t bits)
     return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
 
+// splitmix64's finaliser: nearby clock readings give unrelated seeds.
+std::uint64_t mix(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 }  // namespace
 
 void ClockSeededRandom::reseed()
@@ -24,10 +32,8 @@ void ClockSeededRandom::reseed()
     // Two reseeds within one clock tick must still differ, hence the device.
     std::random_device device;
     const std::uint64_t extra = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    std::seed_seq seeds{static_cast<std::uint32_t>(steady), static_cast<std::uint32_t>(steady >> 32),
-                        static_cast<std::uint32_t>(wall), static_cast<std::uint32_t>(wall >> 32),
-                        static_cast<std::uint32_t>(extra), static_cast<std::uint32_t>(extra >> 32)};
-    engine_.seed(seeds);
+    // One mixed 64-bit seed: a seed sequence takes longer than the whole walk of a small maze.
+    engine_.seed(mix(mix(steady ^ mix(wall)) ^ extra));
 }
 
 double ClockSeededRandom::next()

@@ -2,6 +2,7 @@
 // processing inside it, and what happens when the grid changes under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>

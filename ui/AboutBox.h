@@ -1,7 +1,11 @@
 // Form3, the About box, whose author line hides the map toggle.
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
+
+class QKeyEvent;
 
 namespace maze {
 class Game;
@@ -13,6 +17,18 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(maze::Game& game, QWidget* parent = nullptr);
+    // What a mouse press on the author line does, given the game's button code
+    // (left 1, right 2, middle 4) and shift state (Shift 1 + Ctrl 2 + Alt 4).
+    using MapToggle = std::function<void(int button, int shift)>;
+    explicit AboutBox(MapToggle toggle, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MapToggle toggle_;
+    QWidget* Label2 = nullptr;
 };
 
 }  // namespace ui

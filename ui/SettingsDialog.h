@@ -8,6 +8,8 @@
 #include "model/GameState.h"
 #include "model/Messages.h"
 
+class QKeyEvent;
+
 namespace ui {
 
 // What ApplyColor changes on the main window.
@@ -31,9 +33,24 @@ public:
     // Index of the first selected colour button Option2(0..5), or -1.
     int selectedColour() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void buildControls();
+    void initialise();
+    void sizeButtonSelected(int index);
+    bool sizeFieldKey(int field, QKeyEvent* key);
+    void leaveSizeField(int field);
+    void checkPointField();
+    void okPressed();
+
     struct Controls;
     Controls* c_ = nullptr;  // owned through Qt's parent chain; plain struct of pointers
+    maze::GameState& state_;
+    WindowColours& window_;
+    maze::MessageBoxes& boxes_;
 };
 
 // Applies the selected colour button of form2 to the window and sets ColorFlag.

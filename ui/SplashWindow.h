@@ -1,8 +1,11 @@
 // Form4, the splash window that opens every run and hands over to the main window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 namespace maze {
@@ -16,6 +19,33 @@ class SplashWindow : public QWidget {
 public:
     // showMain shows the main window, creating it on its first call.
     SplashWindow(maze::Clock& clock, std::function<void()> showMain, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startWait();
+    void splashWait();
+    void handOver();
+
+    maze::Clock& clock_;
+    std::function<void()> showMain_;
+    bool waiting_ = false;    // a wait is queued or running
+    bool handedOver_ = false; // the click action has run, or the splash was closed
+    QPixmap picture_;
 };
+
+// Pixel counts as twips at the layout's twips per pixel, to the nearest twip
+// (halves to even), within the 16-bit range.
+std::int16_t PixelsToTwips(std::int16_t pixels, double twipsPerPixel);
+std::int16_t PixelsToTwipsX(std::int16_t pixels);
+std::int16_t PixelsToTwipsY(std::int16_t pixels);
+
+// The splash window's place: 200 x 200 pixels, centred on the screen.
+QRect splashPlace(const QRect& screen);
 
 }  // namespace ui

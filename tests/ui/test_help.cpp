@@ -1,0 +1,298 @@
+// The help viewer: finding the help file, the three requests of the help menu
+// (contents, keyword index, the viewer's own instructions), one reused window,
+// and the message when the help is missing or unreadable.
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/HelpService.h"
+#include "ui/HelpViewer.h"
+#include "ui/HelpWindow.h"
+
+namespace {
+
+struct Shown {
+    maze::BoxKind kind;
+    std::string text;
+    bool operator==(const Shown&) const = default;
+};
+
+class FakeBoxes : public maze::MessageBoxes {
+public:
+    bool show(maze::BoxKind kind, const std::string& text) override
+    {
+        shown.push_back({kind, text});
+        return true;
+    }
+    std::vector<Shown> shown;
+};
+
+void touch(const QString& path, const QByteArray& bytes = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+QString pageOf(const QUrl& url)
+{
+    return url.fileName();
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir scratch_;
+    FakeBoxes boxes_;
+
+    std::unique_ptr<ui::QtHelpService> viewer(const QStringList& folders)
+    {
+        return std::make_unique<ui::QtHelpService>(folders, &boxes_);
+    }
+
+    static QStringList gameFolders() { return ui::helpFolders(); }
+
+private slots:
+    void init()
+    {
+        boxes_.shown.clear();
+    }
+
+    void theFoldersTheViewerLooksIn()
+    {
+        const QString program = QCoreApplication::applicationDirPath();
+        const QStringList folders = ui::helpFolders();
+        QCOMPARE(folders.value(0), QDir::cleanPath(program));
+        QCOMPARE(folders.value(1), QDir::cleanPath(program + "/../share/dalvo/help"));
+        QVERIFY(folders.contains(QDir::cleanPath(QStringLiteral(DALVO_HELP_DIR))));
+        QCOMPARE(folders.last(), QDir::cleanPath(QStringLiteral(DALVO_BUILD_HELP_DIR)));
+    }
+
+    void findingTheHelpFile_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found");  // relative to the scratch folder, "" for none
+        QTest::newRow("the game's name") << "Dalvo.hlp" << "first/dalvo.QHC";
+        QTest::newRow("upper case") << "DALVO.HLP" << "first/dalvo.QHC";
+        QTest::newRow("no extension") << "dalvo" << "first/dalvo.QHC";
+        QTest::newRow("with a folder") << "C:/WINDOWS/HELP/Dalvo.hlp" << "first/dalvo.QHC";
+        QTest::newRow("only in the second folder") << "Other.hlp" << "second/Other.qhc";
+        QTest::newRow("not a collection") << "Notes.hlp" << "";
+        QTest::newRow("missing") << "Missing.hlp" << "";
+        QTest::newRow("empty name") << "" << "";
+    }
+
+    void findingTheHelpFile()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        QDir dir(scratch_.path());
+        dir.mkpath("first");
+        dir.mkpath("second");
+        touch(dir.filePath("first/dalvo.QHC"));
+        touch(dir.filePath("first/Notes.qch"));
+        touch(dir.filePath("second/Dalvo.qhc"));
+        touch(dir.filePath("second/Other.qhc"));
+        const QStringList folders{dir.filePath("missing"), dir.filePath("first"),
+                                  dir.filePath("second")};
+        QCOMPARE(ui::findHelpCollection(asked, folders),
+                 found.isEmpty() ? QString() : dir.filePath(found));
+    }
+
+    void theGamesHelpIsFound()
+    {
+        QVERIFY(!ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), gameFolders()).isEmpty());
+    }
+
+    void contentsOpensAtTheFirstPage()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpWindow* window = help->window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->tabs()->currentIndex(), ui::HelpWindow::kContentsTab);
+        QTRY_COMPARE(pageOf(window->browser()->source()), QStringLiteral("index.html"));
+        QCOMPARE(window->browser()->documentTitle(), QStringLiteral("迷路 ヘルプ"));
+        QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("目次")));
+        // The first entry of the contents is the one selected.
+        QHelpContentWidget* contents = window->engine()->contentWidget();
+        QCOMPARE(contents->currentIndex().row(), 0);
+        QVERIFY(!contents->currentIndex().parent().isValid());
+        QVERIFY(boxes_.shown.empty());
+    }
+
+    void everyContentsEntryOpensAPage()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpWindow* window = help->window();
+        QTRY_VERIFY(window->engine()->contentModel()->rowCount() > 0);
+        QAbstractItemModel* model = window->engine()->contentModel();
+        const QModelIndex top = model->index(0, 0);
+        QVERIFY(model->rowCount(top) >= 7);
+        for (int row = 0; row < model->rowCount(top); ++row) {
+            const QHelpContentItem* item =
+                window->engine()->contentModel()->contentItemAt(model->index(row, 0, top));
+            const QByteArray page = window->engine()->fileData(item->url());
+            QVERIFY2(page.contains("<h1>"), qPrintable(item->url().toString()));
+            QVERIFY2(QString::fromUtf8(page).contains(item->title()), qPrintable(item->title()));
+        }
+    }
+
+    void keywordSearchOpensTheIndexReadyForTyping()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey,
+                      QString());
+        ui::HelpWindow* window = help->window();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->tabs()->currentIndex(), ui::HelpWindow::kIndexTab);
+        QCOMPARE(window->indexFilter()->text(), QString());
+        QCOMPARE(window->focusWidget(), window->indexFilter());
+        QHelpIndexWidget* index = window->engine()->indexWidget();
+        QTRY_VERIFY(index->model()->rowCount() > 40);
+
+        // Typing narrows the list to the keywords holding the word; Enter shows the page.
+        QTest::keyClicks(window->indexFilter(), QStringLiteral("FREE"));
+        QTRY_COMPARE(index->model()->rowCount(), 1);
+        QTest::keyClick(window->indexFilter(), Qt::Key_Return);
+        QTRY_COMPARE(pageOf(window->browser()->source()), QStringLiteral("settings.html"));
+        QCOMPARE(window->browser()->source().fragment(), QStringLiteral("size"));
+        QVERIFY(boxes_.shown.empty());
+    }
+
+    void keywordSearchTakesTheKeywordItIsGiven()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey,
+                      QStringLiteral("チェックポイント"));
+        ui::HelpWindow* window = help->window();
+        QCOMPARE(window->indexFilter()->text(), QStringLiteral("チェックポイント"));
+        QHelpIndexWidget* index = window->engine()->indexWidget();
+        QTRY_COMPARE(index->model()->rowCount(), 4);
+        for (int row = 0; row < index->model()->rowCount(); ++row)
+            QVERIFY(index->model()->index(row, 0).data().toString().contains("チェックポイント"));
+    }
+
+    void helpOnHelpShowsTheViewersOwnInstructions()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::HelpOnHelp,
+                      QString());
+        ui::HelpWindow* window = help->window();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->browser()->source(), ui::HelpBrowser::viewerHelpUrl());
+        QCOMPARE(window->browser()->documentTitle(), QStringLiteral("ヘルプの使い方"));
+        const QString text = window->browser()->toPlainText();
+        for (const char* part : {"目次", "キーワード", "戻る", "進む"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        // The help file is open beside it, for the contents and the index.
+        QVERIFY(window->engine());
+        QVERIFY(boxes_.shown.empty());
+    }
+
+    void helpOnHelpNeedsNoHelpFile()
+    {
+        auto help = viewer({scratch_.filePath("nothing-here")});
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::HelpOnHelp,
+                      QString());
+        QVERIFY(help->window()->isVisible());
+        QCOMPARE(help->window()->browser()->source(), ui::HelpBrowser::viewerHelpUrl());
+        QVERIFY(!help->window()->engine());
+        QVERIFY(boxes_.shown.empty());
+    }
+
+    void oneWindowServesEveryCall()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        QPointer<ui::HelpWindow> first = help->window();
+        QTRY_COMPARE(pageOf(first->browser()->source()), QStringLiteral("index.html"));
+        first->browser()->setSource(QUrl(first->browser()->source().resolved(
+            QUrl(QStringLiteral("controls.html")))));
+        QCOMPARE(pageOf(first->browser()->source()), QStringLiteral("controls.html"));
+
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey,
+                      QString());
+        QCOMPARE(help->window(), first.data());
+        QCOMPARE(first->tabs()->currentIndex(), ui::HelpWindow::kIndexTab);
+
+        // Closed by the player, it comes back on the next call, at the contents again.
+        first->close();
+        QVERIFY(!first->isVisible());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        QCOMPARE(help->window(), first.data());
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->tabs()->currentIndex(), ui::HelpWindow::kContentsTab);
+        QCOMPARE(pageOf(first->browser()->source()), QStringLiteral("index.html"));
+        QVERIFY(!first->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    void backAndForwardFollowTheVisitedPages()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpBrowser* browser = help->window()->browser();
+        QTRY_COMPARE(pageOf(browser->source()), QStringLiteral("index.html"));
+        browser->setSource(browser->source().resolved(QUrl(QStringLiteral("goal.html"))));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("軌跡")));
+        browser->backward();
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("index.html"));
+        browser->forward();
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("goal.html"));
+    }
+
+    void aMissingHelpFileIsReported_data()
+    {
+        QTest::addColumn<ui::HelpCommand>("command");
+        QTest::newRow("contents") << ui::HelpCommand::Contents;
+        QTest::newRow("keyword search") << ui::HelpCommand::PartialKey;
+    }
+
+    void aMissingHelpFileIsReported()
+    {
+        QFETCH(ui::HelpCommand, command);
+        auto help = viewer({scratch_.filePath("nothing-here")});
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), command, QString());
+        QCOMPARE(boxes_.shown, (std::vector<Shown>{
+                                   {maze::BoxKind::Exclamation,
+                                    "ヘルプファイル Dalvo.hlp が見つかりません。"}}));
+        QVERIFY(!help->window() || !help->window()->isVisible());
+    }
+
+    void anUnreadableHelpFileIsReported()
+    {
+        QDir dir(scratch_.path());
+        dir.mkpath("broken");
+        QByteArray garbage(4096, '\x5a');
+        touch(dir.filePath("broken/Dalvo.qhc"), garbage);
+        auto help = viewer({dir.filePath("broken")});
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        QCOMPARE(boxes_.shown, (std::vector<Shown>{
+                                   {maze::BoxKind::Exclamation,
+                                    "ヘルプファイル Dalvo.hlp を開けません。"}}));
+        QVERIFY(!help->window() || !help->window()->isVisible());
+    }
+
+    void theGamesViewerIsOneAndTheSame()
+    {
+        QCOMPARE(&ui::helpViewer(), &ui::helpViewer());
+        QVERIFY(dynamic_cast<ui::QtHelpService*>(&ui::helpViewer()));
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "test_help.moc"

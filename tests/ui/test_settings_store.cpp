@@ -1,0 +1,257 @@
+// The settings store: where it lives, the defaults, the round trip, and what
+// the game makes of whatever a stored file holds.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/SettingsStore.h"
+
+namespace {
+
+const QStringList kKeys = {"Xn", "Yn", "SepFlag", "ColorFlag", "LdispFlag", "PointKazu"};
+
+std::array<std::int16_t, 6> valuesOf(const maze::GameState& s)
+{
+    return {s.Xn, s.Yn, s.SepFlag, s.ColorFlag, s.LdispFlag, s.PointKazu};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QString storedValue(const QString& path, const QString& key)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("DALVO/") + key).toString();
+}
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString iniPath() const { return dir_.filePath(QStringLiteral("TNV.ini")); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(iniPath());
+    }
+
+    void theUserStoreIsTnvIniInTheConfigFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+        QCOMPARE(ui::SettingsStore().path(), iniPath());
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(ui::SettingsStore().path(), QDir::homePath() + QStringLiteral("/.config/TNV.ini"));
+        qputenv("XDG_CONFIG_HOME", "relative/folder");
+        QCOMPARE(ui::SettingsStore().path(), QDir::homePath() + QStringLiteral("/.config/TNV.ini"));
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+
+    void anEmptyStoreGivesTheDefaults()
+    {
+        ui::SettingsStore store(iniPath());
+        maze::GameState state;
+        state.Xn = state.Yn = 30;
+        state.SepFlag = 3;
+        state.ColorFlag = 4;
+        state.LdispFlag = 0;
+        state.PointKazu = 5;
+        ui::ReadSettings(state, store);
+        QCOMPARE(valuesOf(state), (std::array<std::int16_t, 6>{8, 8, 0, 0, 1, 3}));
+        QVERIFY2(!QFile::exists(iniPath()), "reading must not create the file");
+    }
+
+    void writtenValuesComeBackAndReadAsDecimalText()
+    {
+        ui::SettingsStore store(iniPath());
+        maze::GameState written;
+        written.Xn = 60;
+        written.Yn = 5;
+        written.SepFlag = -7;
+        written.ColorFlag = 5;
+        written.LdispFlag = 0;
+        written.PointKazu = 0;
+        ui::WriteSettings(written, store);
+
+        maze::GameState read;
+        ui::ReadSettings(read, ui::SettingsStore(iniPath()));
+        QCOMPARE(valuesOf(read), valuesOf(written));
+
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("[DALVO]")), qPrintable(text));
+        for (const QString line : {"Xn=60", "Yn=5", "SepFlag=-7", "ColorFlag=5", "LdispFlag=0",
+                                   "PointKazu=0"})
+            QVERIFY2(text.contains(line + QLatin1Char('\n')), qPrintable(line));
+        // The file is replaced whole; nothing of the write is left lying beside it.
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"TNV.ini"});
+    }
+
+    void aMissingFolderIsCreatedOnWrite()
+    {
+        const QString path = dir_.filePath(QStringLiteral("new/folder/TNV.ini"));
+        ui::SettingsStore store(path);
+        ui::WriteSettings(maze::GameState{}, store);
+        QCOMPARE(storedValue(path, QStringLiteral("PointKazu")), QStringLiteral("3"));
+    }
+
+    void oneMissingKeyTakesItsDefault()
+    {
+        writeFile(iniPath(), "[DALVO]\nXn=20\nYn=12\nSepFlag=3\nColorFlag=2\nLdispFlag=0\n");
+        maze::GameState state;
+        state.PointKazu = 5;
+        ui::ReadSettings(state, ui::SettingsStore(iniPath()));
+        QCOMPARE(valuesOf(state), (std::array<std::int16_t, 6>{20, 12, 3, 2, 0, 3}));
+    }
+
+    void storedValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("line");   // as it stands in the file
+        QTest::addColumn<int>("value");         // what the game plays with
+        QTest::addColumn<QString>("written");   // what goes back at exit
+
+        QTest::newRow("size in range") << "Xn" << QByteArray("Xn=37") << 37 << "37";
+        QTest::newRow("size too large") << "Xn" << QByteArray("Xn=75") << 60 << "60";
+        QTest::newRow("size too small") << "Yn" << QByteArray("Yn=4") << 5 << "5";
+        QTest::newRow("size negative") << "Yn" << QByteArray("Yn=-3") << 5 << "5";
+        QTest::newRow("size not a number") << "Xn" << QByteArray("Xn=abc") << 5 << "5";
+        QTest::newRow("size empty") << "Xn" << QByteArray("Xn=") << 5 << "5";
+        QTest::newRow("size beyond 16 bits") << "Yn" << QByteArray("Yn=99999") << 60 << "60";
+        QTest::newRow("size with letters after") << "Xn" << QByteArray("Xn=12abc") << 12 << "12";
+        QTest::newRow("size with blanks before") << "Xn" << QByteArray("Xn=\"  24\"") << 24 << "24";
+        QTest::newRow("half up to even") << "Xn" << QByteArray("Xn=7.5") << 8 << "8";
+        QTest::newRow("half down to even") << "Yn" << QByteArray("Yn=6.5") << 6 << "6";
+        QTest::newRow("size as a list") << "Xn" << QByteArray("Xn=30,40") << 30 << "30";
+        QTest::newRow("size as bytes") << "Yn" << QByteArray("Yn=@ByteArray(25)") << 25 << "25";
+        QTest::newRow("size huge exponent") << "Xn" << QByteArray("Xn=1e999") << 60 << "60";
+        QTest::newRow("checkpoints too many") << "PointKazu" << QByteArray("PointKazu=7") << 5
+                                              << "5";
+        QTest::newRow("checkpoints negative") << "PointKazu" << QByteArray("PointKazu=-1") << 0
+                                              << "0";
+        QTest::newRow("checkpoints beyond 16 bits")
+            << "PointKazu" << QByteArray("PointKazu=-99999") << 0 << "0";
+        QTest::newRow("size choice out of range") << "SepFlag" << QByteArray("SepFlag=-3") << -3
+                                                  << "-3";
+        QTest::newRow("size choice saturates") << "SepFlag" << QByteArray("SepFlag=99999")
+                                               << 32767 << "32767";
+        QTest::newRow("size choice saturates low")
+            << "SepFlag" << QByteArray("SepFlag=-1e10") << -32768 << "-32768";
+        QTest::newRow("colour out of range") << "ColorFlag" << QByteArray("ColorFlag=9") << 9
+                                             << "9";
+        QTest::newRow("position flag rounded") << "LdispFlag" << QByteArray("LdispFlag=0.5") << 0
+                                               << "0";
+        QTest::newRow("binary value") << "Xn" << QByteArray("Xn=\x01\xff\xfe\x80", 7) << 5 << "5";
+    }
+
+    void storedValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, line);
+        QFETCH(int, value);
+        QFETCH(QString, written);
+
+        writeFile(iniPath(), "[DALVO]\n" + line + "\n");
+        ui::SettingsStore store(iniPath());
+        maze::GameState state;
+        ui::ReadSettings(state, store);
+        const auto values = valuesOf(state);
+        QCOMPARE(int(values[static_cast<std::size_t>(kKeys.indexOf(key))]), value);
+
+        ui::WriteSettings(state, store);
+        QCOMPARE(storedValue(iniPath(), key), written);
+    }
+
+    void aFileOfGarbageStartsWithTheDefaultsAndIsWrittenSane()
+    {
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage += static_cast<char>((i * 37 + 11) % 256);
+        garbage += "\n[DALVO\nXn=\x80\n==\n[DALVO]]\nYn=\xff\n";
+        writeFile(iniPath(), garbage);
+
+        ui::SettingsStore store(iniPath());
+        maze::GameState state;
+        ui::ReadSettings(state, store);
+        for (int i = 0; i < 6; ++i) {
+            const std::int16_t v = valuesOf(state)[static_cast<std::size_t>(i)];
+            QVERIFY2(v >= -32768 && v <= 32767, qPrintable(kKeys[i]));
+        }
+        QVERIFY(state.Xn >= 5 && state.Xn <= 60);
+        QVERIFY(state.Yn >= 5 && state.Yn <= 60);
+        QVERIFY(state.PointKazu >= 0 && state.PointKazu <= 5);
+
+        ui::WriteSettings(state, store);
+        maze::GameState again;
+        ui::ReadSettings(again, ui::SettingsStore(iniPath()));
+        QCOMPARE(valuesOf(again), valuesOf(state));
+        for (const QString& key : kKeys)
+            QVERIFY2(!storedValue(iniPath(), key).isEmpty(), qPrintable(key));
+    }
+
+    void numberFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("digits") << "42" << 42.0;
+        QTest::newRow("letters after") << "12abc" << 12.0;
+        QTest::newRow("blanks before") << " \t 9" << 9.0;
+        QTest::newRow("negative") << "-3" << -3.0;
+        QTest::newRow("plus sign") << "+4" << 4.0;
+        QTest::newRow("fraction") << "5.5" << 5.5;
+        QTest::newRow("bare fraction") << ".25" << 0.25;
+        QTest::newRow("exponent") << "1e3x" << 1000.0;
+        QTest::newRow("exponent without digits") << "7e" << 7.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("full-width digits") << "１２" << 0.0;
+        QTest::newRow("blank inside") << "1 2" << 1.0;
+        QTest::newRow("tiny") << "1e-999" << 0.0;
+    }
+
+    void numberFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(ui::numberFromText(text), number);
+    }
+
+    void wholeNumber16_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("half to even up") << 7.5 << 8;
+        QTest::newRow("half to even down") << 6.5 << 6;
+        QTest::newRow("negative half") << -2.5 << -2;
+        QTest::newRow("nearest") << 4.6 << 5;
+        QTest::newRow("top of range") << 32767.4 << 32767;
+        QTest::newRow("above range") << 32767.5 << 32767;
+        QTest::newRow("far above") << 1e300 << 32767;
+        QTest::newRow("below range") << -40000.0 << -32768;
+        QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << -32768;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+
+    void wholeNumber16()
+    {
+        QFETCH(double, number);
+        QFETCH(int, whole);
+        QCOMPARE(int(ui::wholeNumber16(number)), whole);
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "test_settings_store.moc"

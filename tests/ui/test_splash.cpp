@@ -1,0 +1,239 @@
+// The splash window: its place, its picture, the wait of three to four seconds
+// on the clock (midnight included), and the one hand-over to the main window.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include "play/Services.h"
+#include "ui/QtServices.h"
+#include "ui/SplashWindow.h"
+
+namespace {
+
+// A clock that moves on by a step at every reading, so that the wait runs
+// through its seconds without real seconds passing.
+class SteppingClock : public maze::Clock {
+public:
+    SteppingClock(double start, double step) : now_(start), step_(step) {}
+    double secondsSinceMidnight() override
+    {
+        const double reading = now_;
+        now_ += step_;
+        if (now_ >= 86400)
+            now_ -= 86400;
+        readings.push_back(reading);
+        if (onReading)
+            onReading(static_cast<int>(readings.size()));
+        return reading;
+    }
+    std::vector<double> readings;
+    std::function<void(int)> onReading;
+
+private:
+    double now_;
+    double step_;
+};
+
+double elapsed(double from, double to)
+{
+    const double d = to - from;
+    return d < 0 ? d + 86400 : d;
+}
+
+}  // namespace
+
+class SplashTest : public QObject {
+    Q_OBJECT
+
+private:
+    int mainShown_ = 0;
+    double readingAtHandOver_ = -1;
+
+    std::unique_ptr<ui::SplashWindow> makeSplash(SteppingClock& clock)
+    {
+        mainShown_ = 0;
+        readingAtHandOver_ = -1;
+        return std::make_unique<ui::SplashWindow>(clock, [this, &clock] {
+            ++mainShown_;
+            readingAtHandOver_ = clock.readings.empty() ? -1 : clock.readings.back();
+        });
+    }
+
+    static void activate(QWidget& splash)
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&splash, &activation);
+    }
+
+private slots:
+    void pixelsToTwips_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("design screen") << 200 << 12.0 << 2400;
+        QTest::newRow("standard screen") << 200 << 15.0 << 3000;
+        QTest::newRow("half to even down") << 1 << 2.5 << 2;
+        QTest::newRow("half to even up") << 3 << 2.5 << 8;
+        QTest::newRow("negative") << -5 << 12.0 << -60;
+        QTest::newRow("saturates") << 32767 << 12.0 << 32767;
+        QTest::newRow("saturates low") << -32768 << 12.0 << -32768;
+    }
+
+    void pixelsToTwips()
+    {
+        QFETCH(int, pixels);
+        QFETCH(double, twipsPerPixel);
+        QTEST(int(ui::PixelsToTwips(static_cast<std::int16_t>(pixels), twipsPerPixel)), "twips");
+    }
+
+    void theSplashIs200PixelsSquareAndCentred_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("full hd") << QRect(0, 0, 1920, 1080) << QRect(860, 440, 200, 200);
+        QTest::newRow("odd size") << QRect(0, 0, 1025, 769) << QRect(413, 285, 200, 200);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024)
+                                       << QRect(1920 + 540, 412, 200, 200);
+    }
+
+    void theSplashIs200PixelsSquareAndCentred()
+    {
+        QFETCH(QRect, screen);
+        QTEST(ui::splashPlace(screen), "place");
+    }
+
+    void theWindowShowsThePictureWithoutATitleBar()
+    {
+        SteppingClock clock(1000, 0);
+        auto splash = makeSplash(clock);
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash->geometry(),
+                 ui::splashPlace(QGuiApplication::primaryScreen()->geometry()));
+        const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            QImage(QStringLiteral(":/assets/splash.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(200, 200));
+        for (QPoint p : {QPoint(0, 0), QPoint(100, 40), QPoint(150, 170), QPoint(199, 199)})
+            QCOMPARE(shown.pixel(p), picture.pixel(p));
+    }
+
+    void theWaitEndsAfterThreeToFourSecondsOfClockTime_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("step");
+        QTest::newRow("on a whole second") << 1000.0 << 0.5;
+        QTest::newRow("just before a half") << 1000.4 << 0.5;
+        QTest::newRow("half rounding down") << 1000.5 << 0.5;
+        QTest::newRow("half rounding up") << 1001.5 << 0.5;
+        QTest::newRow("small steps") << 5000.3 << 0.1;
+        QTest::newRow("across midnight") << 86398.2 << 0.5;
+        QTest::newRow("rounding up to midnight") << 86399.6 << 0.5;
+        QTest::newRow("at midnight") << 0.0 << 0.5;
+    }
+
+    void theWaitEndsAfterThreeToFourSecondsOfClockTime()
+    {
+        QFETCH(double, start);
+        QFETCH(double, step);
+        SteppingClock clock(start, step);
+        auto splash = makeSplash(clock);
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QVERIFY(!splash->isVisible());
+        const double waited = elapsed(clock.readings.front(), readingAtHandOver_);
+        QVERIFY2(waited >= 3.0 && waited <= 4.0 + step, qPrintable(QString::number(waited)));
+        // Nothing reads the clock after the hand-over.
+        const std::size_t readings = clock.readings.size();
+        QTest::qWait(200);
+        QCOMPARE(clock.readings.size(), readings);
+        QCOMPARE(mainShown_, 1);
+    }
+
+    void aClickHandsOverAtOnceAndOnlyOnce()
+    {
+        SteppingClock clock(3600, 0.5);
+        auto splash = makeSplash(clock);
+        clock.onReading = [&](int reading) {
+            if (reading == 3)
+                QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(100, 100));
+        };
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QCOMPARE(readingAtHandOver_, 3601.0);
+        QVERIFY(!splash->isVisible());
+        // The wait has nothing left to do: no second main window, however long we wait.
+        QTest::qWait(300);
+        QCOMPARE(mainShown_, 1);
+        // Shown or becoming active again, it starts no new wait.
+        splash->show();
+        activate(*splash);
+        QTest::qWait(300);
+        QCOMPARE(clock.readings.size(), std::size_t(3));
+        QCOMPARE(mainShown_, 1);
+    }
+
+    void aClickBeforeTheWaitLeavesNothingToWaitFor()
+    {
+        SteppingClock clock(3600, 0.5);
+        auto splash = makeSplash(clock);
+        splash->show();
+        QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(mainShown_, 1);
+        QTest::qWait(300);
+        QCOMPARE(mainShown_, 1);
+        QVERIFY(clock.readings.empty());
+    }
+
+    void becomingActiveAgainDuringTheWaitStartsNoSecondWait()
+    {
+        SteppingClock clock(7200, 0.5);
+        auto splash = makeSplash(clock);
+        clock.onReading = [&](int reading) {
+            if (reading == 2 || reading == 4)
+                activate(*splash);
+        };
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        // The first wait's own timing: started at 7200, over at 7204.
+        QCOMPARE(readingAtHandOver_, 7203.5);
+        const std::size_t readings = clock.readings.size();
+        QTest::qWait(300);
+        QCOMPARE(clock.readings.size(), readings);
+        QCOMPARE(mainShown_, 1);
+    }
+
+    void closedByTheWindowSystemTheWaitBringsNothingUp()
+    {
+        SteppingClock clock(100, 0.5);
+        auto splash = makeSplash(clock);
+        clock.onReading = [&](int reading) {
+            if (reading == 2)
+                splash->close();
+        };
+        splash->show();
+        QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
+        QTest::qWait(300);
+        QCOMPARE(clock.readings.size(), std::size_t(2));
+        QCOMPARE(mainShown_, 0);
+    }
+
+    // Last: the program cannot stop ending once it has begun to.
+    void theWaitEndsAtOnceWhenTheProgramEnds()
+    {
+        SteppingClock clock(500, 0.5);
+        auto splash = makeSplash(clock);
+        clock.onReading = [&](int reading) {
+            if (reading == 2)
+                ui::QtEventPump::setEnding();
+        };
+        splash->show();
+        QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
+        QTest::qWait(300);
+        QCOMPARE(clock.readings.size(), std::size_t(2));
+        QCOMPARE(mainShown_, 0);
+    }
+};
+
+QTEST_MAIN(SplashTest)
+#include "test_splash.moc"

@@ -1,0 +1,151 @@
+// The help viewer's service: finding the help file and carrying out the three
+// requests of the game's help menu in one reused window.
+#include "ui/HelpViewer.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+
+#include "ui/HelpService.h"
+#include "ui/QtServices.h"
+
+namespace ui {
+
+namespace {
+
+// Centred over the game's window, and kept on its screen.
+void placeOver(QWidget& window, const QWidget& owner)
+{
+    QRect place(QPoint(), window.size());
+    place.moveCenter(owner.frameGeometry().center());
+    if (const QScreen* screen = owner.screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    window.move(place.topLeft());
+}
+
+}  // namespace
+
+QStringList helpFolders()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders{
+        QDir::cleanPath(programFolder),
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/dalvo/help")),
+        QDir::cleanPath(QStringLiteral(DALVO_HELP_DIR)),
+        QDir::cleanPath(QStringLiteral(DALVO_BUILD_HELP_DIR)),
+    };
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString findHelpCollection(const QString& helpFile, const QStringList& folders)
+{
+    const QString base = QFileInfo(helpFile).completeBaseName();
+    if (base.isEmpty())
+        return {};
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        if (folder.isEmpty() || !dir.exists())
+            continue;
+        // Without QDir::CaseSensitive the pattern matches ".QHC" as well.
+        const QStringList names =
+            dir.entryList({QStringLiteral("*.qhc")}, QDir::Files | QDir::Readable, QDir::Name);
+        for (const QString& name : names) {
+            if (QFileInfo(name).completeBaseName().compare(base, Qt::CaseInsensitive) == 0)
+                return dir.filePath(name);
+        }
+    }
+    return {};
+}
+
+QtHelpService::QtHelpService(QStringList folders, maze::MessageBoxes* boxes)
+    : folders_(std::move(folders)), boxes_(boxes)
+{
+}
+
+QtHelpService::~QtHelpService()
+{
+    // The game's own viewer lives until the program ends, when there is no
+    // application left to delete a window in.
+    if (window_ && QCoreApplication::instance())
+        delete window_.data();
+}
+
+HelpWindow& QtHelpService::ensureWindow(QWidget* owner)
+{
+    if (!window_) {
+        window_ = new HelpWindow;
+        if (owner)
+            placeOver(*window_, *owner->window());
+        // Closed with the program, while the engine's threads can still finish.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window_.data(),
+                         &QObject::deleteLater);
+    }
+    return *window_;
+}
+
+void QtHelpService::present(HelpWindow& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    else
+        window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void QtHelpService::tell(QWidget* owner, const std::string& text)
+{
+    if (boxes_) {
+        boxes_->show(maze::BoxKind::Exclamation, text);
+        return;
+    }
+    QtMessageBoxes boxes(owner);
+    boxes.show(maze::BoxKind::Exclamation, text);
+}
+
+void QtHelpService::winHelp(QWidget* owner, const QString& file, HelpCommand command,
+                            const QString& keyword)
+{
+    const std::string name = QFileInfo(file).fileName().toStdString();
+    const QString collection = findHelpCollection(file, folders_);
+    if (command == HelpCommand::HelpOnHelp) {
+        // The viewer's own instructions need no help file; one found is opened too.
+        HelpWindow& window = ensureWindow(owner);
+        if (!collection.isEmpty())
+            window.open(collection);
+        present(window);
+        window.showViewerHelp();
+        return;
+    }
+    if (collection.isEmpty()) {
+        tell(owner, "ヘルプファイル " + name + " が見つかりません。");
+        return;
+    }
+    HelpWindow& window = ensureWindow(owner);
+    if (!window.open(collection)) {
+        tell(owner, "ヘルプファイル " + name + " を開けません。");
+        return;
+    }
+    present(window);
+    if (command == HelpCommand::PartialKey)
+        window.showIndex(keyword);
+    else
+        window.showContents();
+}
+
+HelpService& helpViewer()
+{
+    static QtHelpService viewer(helpFolders());
+    return viewer;
+}
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+// The help viewer's window on Qt Help: the contents, the keyword index, the
+// pages, and the viewer's own instructions.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTextBrowser>
+
+
+class QAction;
+class QHelpEngine;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace ui {
+
+// Shows the pages of the open help file and the viewer's own instructions.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QWidget* parent = nullptr);
+    void setEngine(QHelpEngine* engine);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+    // The page with the viewer's instructions, built into the viewer.
+    static QUrl viewerHelpUrl();
+
+private:
+    QPointer<QHelpEngine> engine_;
+};
+
+class HelpWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kContentsTab = 0;
+    static constexpr int kIndexTab = 1;
+
+    explicit HelpWindow(QWidget* parent = nullptr);
+    ~HelpWindow() override;
+
+    // Opens the collection unless it is the open one; false when it cannot be read.
+    bool open(const QString& collectionFile);
+    QString collectionFile() const { return collection_; }
+
+    // The contents with the first page.
+    void showContents();
+    // The keyword index, filtered by the keyword, with the typing place ready.
+    void showIndex(const QString& keyword);
+    void showViewerHelp();
+
+    QTabWidget* tabs() const { return tabs_; }
+    QLineEdit* indexFilter() const { return filter_; }
+    HelpBrowser* browser() const { return browser_; }
+    QHelpEngine* engine() const { return engine_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void closeEngine();
+    void openFirstPage();
+    void showDocument(const QUrl& url);
+    void filterIndex(const QString& text);
+
+    QHelpEngine* engine_ = nullptr;
+    QString collection_;
+    bool contentsReady_ = false;
+    bool firstPagePending_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    QVBoxLayout* contentsLayout_ = nullptr;
+    QVBoxLayout* indexLayout_ = nullptr;
+    QLabel* noContents_ = nullptr;
+    QLabel* noIndex_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
+    QAction* firstPage_ = nullptr;
+};
+
+}  // namespace ui

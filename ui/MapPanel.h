@@ -1,0 +1,45 @@
+// Picture1, the overhead map: a panel that keeps what is drawn on it in an
+// image and draws it back whenever it is uncovered.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include "model/Canvas.h"
+
+namespace ui {
+
+class MapPanel : public QWidget, public maze::Canvas {
+    Q_OBJECT
+public:
+    explicit MapPanel(QWidget* parent);
+
+    // Canvas, in map pixels. A line covers its first point, not its last one;
+    // ends on half pixels fall in the pixel whose centre they are.
+    void clear() override;
+    void setLineStyle(maze::LineStyle style) override;
+    void setLineWidth(int width) override;
+    void drawLine(double x1, double y1, double x2, double y2, maze::Ink ink) override;
+    void fillBox(int x1, int y1, int x2, int y2, maze::Rgb colour) override;
+
+    const QImage& image() const;
+    maze::LineStyle lineStyle() const { return style_; }
+    QColor penColour() const { return pen_; }
+    QColor backgroundColour() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void syncImage() const;
+    void plot(int x, int y, QRgb colour);
+
+    mutable QImage image_;
+    QColor pen_;
+    QColor background_;
+    maze::LineStyle style_ = maze::LineStyle::Solid;
+    int lineWidth_ = 1;
+};
+
+}  // namespace ui

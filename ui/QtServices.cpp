@@ -1,0 +1,103 @@
+// Message boxes, event processing and the clock on Qt.
+#include "ui/QtServices.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QList>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+bool programEnding = false;
+// The waits in progress, so that the end of the program can wake them.
+QList<QEventLoop*> sleepers;
+
+struct BoxForm {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+BoxForm formOf(maze::BoxKind kind)
+{
+    switch (kind) {
+    case maze::BoxKind::Exclamation: return {QMessageBox::Warning, QMessageBox::Ok};
+    case maze::BoxKind::Information: return {QMessageBox::Information, QMessageBox::Ok};
+    case maze::BoxKind::InformationOkCancel:
+        return {QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel};
+    case maze::BoxKind::Plain: break;
+    }
+    return {QMessageBox::NoIcon, QMessageBox::Ok};
+}
+
+}  // namespace
+
+bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
+{
+    // Once the program is ending no box may appear any more.
+    if (QtEventPump::ending()) {
+        return false;
+    }
+    const BoxForm form = formOf(kind);
+    // Over the open dialog when there is one, else over the game's window.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        parent = parent_ ? parent_.data() : QApplication::activeWindow();
+    }
+    QString message = QString::fromStdString(text);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(form.icon, QStringLiteral("迷路"), message, form.buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    const bool ok = box.exec() == QMessageBox::Ok;
+    // Hand the keyboard back to the window the box was over, also where no
+    // window manager does it.
+    if (parent != nullptr && !QtEventPump::ending()) {
+        parent->window()->activateWindow();
+    }
+    return ok;
+}
+
+void QtEventPump::processEvents()
+{
+    if (programEnding) {
+        return;
+    }
+    QCoreApplication::processEvents();
+}
+
+void QtEventPump::sleep(double seconds)
+{
+    if (programEnding || !(seconds > 0)) {
+        return;
+    }
+    const int ms = static_cast<int>(std::ceil(std::min(seconds, 86400.0) * 1000.0));
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    sleepers.append(&loop);
+    loop.exec();
+    sleepers.removeOne(&loop);
+}
+
+void QtEventPump::setEnding()
+{
+    programEnding = true;
+    for (QEventLoop* loop : sleepers) {
+        loop->quit();
+    }
+}
+
+bool QtEventPump::ending() { return programEnding; }
+
+double SystemClock::secondsSinceMidnight()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+}  // namespace ui

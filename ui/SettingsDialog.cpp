@@ -1,0 +1,423 @@
+// Form2: the settings dialog with its field checks, and ApplyColor.
+#include "ui/SettingsDialog.h"
+
+#include <array>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include "ui/Layout.h"
+#include "ui/SettingsStore.h"
+
+namespace ui {
+
+namespace {
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+const QString kTimes = QStringLiteral("Times New Roman");
+
+const std::string kSizeRange = "迷路の大きさはX,Y共5以上60以内です。";
+
+// A rectangle outline in the window-text colour, drawn inside its bounds and
+// below the controls, as the frames of the layout are.
+class Outline : public QWidget {
+public:
+    explicit Outline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+struct ColourRow {
+    std::optional<maze::Rgb> background;
+    maze::Rgb text;
+};
+
+// Indexed by ColorFlag: the main window's background and the colour of its "START" label.
+constexpr std::array<ColourRow, 6> kColours{{
+    {std::nullopt, 0x000000},
+    {0xFFFFFF, 0x000000},
+    {0x000000, 0xFFFFFF},
+    {0xFFFF80, 0x000000},
+    {0x80FF80, 0x000000},
+    {0x80FFFF, 0x000000},
+}};
+
+struct SizeChoice {
+    std::int16_t side;
+    const char* caption;
+    double top;
+};
+
+constexpr std::array<SizeChoice, 3> kFixedSizes{{
+    {8, "8 X 8", 720},
+    {12, "12 X 12", 1110},
+    {20, "20 X 20", 1500},
+}};
+
+struct ColourButton {
+    const char* caption;
+    double left;
+    double width;
+};
+
+constexpr std::array<ColourButton, 6> kColourButtons{{
+    {"SYSTEM", 192, 1020},
+    {"白", 1248, 588},
+    {"黒", 1872, 588},
+    {"水色", 2544, 780},
+    {"緑", 3408, 588},
+    {"黄", 4032, 588},
+}};
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+QPixmap iconPicture(QSize size)
+{
+    // QIcon picks the @2x drawing on high-density screens.
+    return QIcon(QStringLiteral(":/assets/icon.png")).pixmap(size, qApp->devicePixelRatio());
+}
+
+}  // namespace
+
+struct SettingsDialog::Controls {
+    QLabel* Label1[4] = {};
+    Outline* Shape1 = nullptr;
+    Outline* Shape2 = nullptr;
+    Outline* Shape3 = nullptr;
+    QRadioButton* Option1[4] = {};
+    QButtonGroup* sizeGroup = nullptr;
+    QLineEdit* Text1[2] = {};
+    QLabel* Image1 = nullptr;
+    QPushButton* Command1[2] = {};
+    QCheckBox* Check1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option2[6] = {};
+    QButtonGroup* colourGroup = nullptr;
+};
+
+SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
+                               maze::MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      c_(new Controls),
+      state_(state),
+      window_(window),
+      boxes_(boxes)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("迷路"));
+    setFixedSize(twips(5544), twips(2976));
+    buildControls();
+    initialise();
+}
+
+SettingsDialog::~SettingsDialog()
+{
+    // The fields may still report losing the focus while they are destroyed.
+    for (QLineEdit* field : c_->Text1)
+        field->removeEventFilter(this);
+    delete c_;
+}
+
+void SettingsDialog::buildControls()
+{
+    Controls& c = *c_;
+    // The outlines first, so that every control lies above them.
+    c.Shape1 = new Outline(this);
+    c.Shape1->setObjectName(QStringLiteral("Shape1"));
+    c.Shape1->setGeometry(twipsRect(60, 360, 3024, 1632));
+    c.Shape2 = new Outline(this);
+    c.Shape2->setObjectName(QStringLiteral("Shape2"));
+    c.Shape2->setGeometry(twipsRect(1584, 576, 1380, 1332));
+    c.Shape3 = new Outline(this);
+    c.Shape3->setObjectName(QStringLiteral("Shape3"));
+    c.Shape3->setGeometry(twipsRect(3180, 1440, 2292, 492));
+
+    auto label = [this](int index, const QString& caption, QRect place, QFont font,
+                        Qt::Alignment alignment) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(indexed("Label1", index));
+        l->setGeometry(place);
+        l->setFont(font);
+        l->setAlignment(alignment | Qt::AlignTop);
+        c_->Label1[index] = l;
+    };
+    label(0, QStringLiteral("迷路の大きさ"), twipsRect(192, 240, 1752, 312),
+          designFont(kMincho, 12), Qt::AlignHCenter);
+    // The two captions have a background of their own, which covers the
+    // outline where it runs behind them.
+    c.Label1[0]->setAutoFillBackground(true);
+
+    c.sizeGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        const SizeChoice& size = kFixedSizes[static_cast<std::size_t>(i)];
+        auto* option = new QRadioButton(QString::fromUtf8(size.caption), this);
+        option->setGeometry(twipsRect(180, size.top, 1335, 315));
+        c.Option1[i] = option;
+    }
+    c.Option1[3] = new QRadioButton(QStringLiteral("FREE"), this);
+    c.Option1[3]->setGeometry(twipsRect(1632, 624, 996, 312));
+    for (int i = 0; i < 4; ++i) {
+        c.Option1[i]->setObjectName(indexed("Option1", i));
+        c.Option1[i]->setFont(designFont(kTimes, 12));
+        c.sizeGroup->addButton(c.Option1[i], i);
+    }
+    c.Option1[0]->setChecked(true);
+
+    label(1, QStringLiteral("X ="), twipsRect(1632, 1020, 432, 312),
+          designFont(kTimes, 12, true), Qt::AlignLeft);
+    label(2, QStringLiteral("Y ="), twipsRect(1656, 1440, 432, 312),
+          designFont(kTimes, 12, true), Qt::AlignLeft);
+    const double fieldTops[2] = {960, 1380};
+    for (int i = 0; i < 2; ++i) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(indexed("Text1", i));
+        field->setGeometry(twipsRect(2064, fieldTops[i], 792, 432));
+        field->setFont(designFont(kTimes, 12));
+        field->setMaxLength(2);
+        // Typed keys are filtered below; this keeps pasted or dropped text to digits too.
+        field->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]*")), field));
+        field->setEnabled(false);
+        field->installEventFilter(this);
+        c.Text1[i] = field;
+    }
+
+    c.Image1 = new QLabel(this);
+    c.Image1->setObjectName(QStringLiteral("Image1"));
+    c.Image1->setGeometry(twipsRect(3480, 240, 384, 384));
+    c.Image1->setScaledContents(true);
+    c.Image1->setPixmap(iconPicture(c.Image1->size()));
+
+    const char* commands[2] = {"OK", "CANCEL"};
+    const double commandTops[2] = {120, 660};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(commands[i]), this);
+        button->setObjectName(indexed("Command1", i));
+        button->setGeometry(twipsRect(4440, commandTops[i], 1035, 315));
+        button->setFont(designFont(kTimes, 12));
+        // Neither button answers Enter: the dialog has no default button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        c.Command1[i] = button;
+    }
+
+    c.Check1 = new QCheckBox(QStringLiteral("現在位置の表示"), this);
+    c.Check1->setObjectName(QStringLiteral("Check1"));
+    c.Check1->setGeometry(twipsRect(3300, 1080, 1755, 315));
+    c.Check1->setFont(designFont(kMincho, 9));
+    c.Check1->setChecked(true);
+
+    label(3, QStringLiteral("チェックポイント数"), twipsRect(3240, 1560, 1830, 210),
+          designFont(kMincho, 9), Qt::AlignHCenter);
+    c.Label1[3]->setAutoFillBackground(true);
+    c.Text2 = new QLineEdit(this);
+    c.Text2->setObjectName(QStringLiteral("Text2"));
+    c.Text2->setGeometry(twipsRect(5076, 1476, 336, 408));
+    c.Text2->setFont(designFont(kTimes, 12, true));
+    c.Text2->setAlignment(Qt::AlignCenter);
+    c.Text2->setMaxLength(1);
+
+    c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
+    c.Frame1->setObjectName(QStringLiteral("Frame1"));
+    c.Frame1->setGeometry(twipsRect(60, 2100, 4950, 825));
+    c.Frame1->setFont(designFont(kMincho, 12));
+    c.colourGroup = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
+        auto* option = new QRadioButton(QString::fromUtf8(b.caption), c.Frame1);
+        option->setObjectName(indexed("Option2", i));
+        option->setGeometry(twipsRect(b.left, 336, b.width, 264));
+        option->setFont(designFont(kMincho, 9));
+        c.colourGroup->addButton(option, i);
+        c.Option2[i] = option;
+    }
+    c.Option2[0]->setChecked(true);
+
+    connect(c.sizeGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            sizeButtonSelected(id);
+    });
+    connect(c.Text2, &QLineEdit::textChanged, this, [this] { checkPointField(); });
+    connect(c.Command1[0], &QPushButton::clicked, this, [this] { okPressed(); });
+    connect(c.Command1[1], &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void SettingsDialog::initialise()
+{
+    Controls& c = *c_;
+    c.Check1->setChecked(state_.LdispFlag == 1);
+    if (state_.SepFlag >= 0 && state_.SepFlag <= 3) {
+        c.Option1[state_.SepFlag]->setChecked(true);
+        if (state_.SepFlag == 3) {
+            c.Text1[0]->setText(QString::number(state_.Xn));
+            c.Text1[1]->setText(QString::number(state_.Yn));
+        }
+    }
+    if (state_.ColorFlag >= 0 && state_.ColorFlag <= 5)
+        c.Option2[state_.ColorFlag]->setChecked(true);
+    // The field takes the whole count as the program sets it, so that the
+    // field check sees a count beyond one digit before the limit applies.
+    c.Text2->setMaxLength(32767);
+    c.Text2->setText(QString::number(state_.PointKazu));
+    c.Text2->setMaxLength(1);
+}
+
+int SettingsDialog::selectedColour() const
+{
+    for (int i = 0; i < 6; ++i) {
+        if (c_->Option2[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void SettingsDialog::sizeButtonSelected(int index)
+{
+    const bool free = index == 3;
+    c_->Text1[0]->setEnabled(free);
+    c_->Text1[1]->setEnabled(free);
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int field = 0; field < 2; ++field) {
+        if (watched != c_->Text1[field])
+            continue;
+        if (event->type() == QEvent::KeyPress)
+            return sizeFieldKey(field, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // Switching to another window or opening a menu does not leave the field.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                leaveSizeField(field);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Returns true when the key is discarded.
+bool SettingsDialog::sizeFieldKey(int field, QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace)
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (field == 0)
+            c_->Text1[1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const QString text = key->text();
+    // Keys without a printable character (Tab, arrows) and shortcuts (Ctrl+V)
+    // keep their usual meaning; the validator still keeps the field to digits.
+    if (text.isEmpty() || !text.front().isPrint()
+        || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    for (QChar ch : text) {
+        if (ch < u'0' || ch > u'9')
+            return true;
+    }
+    return false;
+}
+
+void SettingsDialog::leaveSizeField(int field)
+{
+    QLineEdit* edit = c_->Text1[field];
+    if (edit->text().isEmpty())
+        return;
+    const std::int16_t v = wholeNumber16(numberFromText(edit->text()));
+    if (v >= maze::kMinSide && v <= maze::kMaxSide)
+        return;
+    boxes_.show(maze::BoxKind::Exclamation, kSizeRange);
+    boxes_.show(maze::BoxKind::Plain, "大きさを 5 に設定します。");
+    edit->setText(QStringLiteral("5"));
+    // A button pressed to leave the field got its press while the boxes were
+    // up and its release went to them; do not leave it looking pressed.
+    QTimer::singleShot(0, this, [this] {
+        for (QPushButton* button : c_->Command1)
+            button->setDown(false);
+    });
+}
+
+void SettingsDialog::checkPointField()
+{
+    const double v = numberFromText(c_->Text2->text());
+    if (v < 0 || v > maze::kMaxPoints) {
+        boxes_.show(maze::BoxKind::Exclamation, "０から５までの範囲です。");
+        c_->Text2->setText(QStringLiteral("0"));
+    }
+}
+
+void SettingsDialog::okPressed()
+{
+    Controls& c = *c_;
+    state_.LdispFlag = c.Check1->isChecked() ? 1 : 0;
+    const int size = c.sizeGroup->checkedId();
+    if (size >= 0 && size < 3) {
+        state_.SepFlag = static_cast<std::int16_t>(size);
+        state_.Xn = state_.Yn = kFixedSizes[static_cast<std::size_t>(size)].side;
+    } else if (size == 3) {
+        state_.SepFlag = 3;
+        state_.Xn = wholeNumber16(numberFromText(c.Text1[0]->text()));
+        state_.Yn = wholeNumber16(numberFromText(c.Text1[1]->text()));
+    }
+    ApplyColor(state_, *this, window_);
+    if (state_.Xn < maze::kMinSide || state_.Yn < maze::kMinSide) {
+        boxes_.show(maze::BoxKind::Exclamation, kSizeRange);
+        boxes_.show(maze::BoxKind::Plain, "Xn=5 Yn=5 に設定します。");
+        state_.Xn = state_.Yn = maze::kMinSide;
+        accept();
+        return;
+    }
+    if (c.Text2->text().isEmpty())
+        c.Text2->setText(QStringLiteral("0"));
+    state_.PointKazu = wholeNumber16(numberFromText(c.Text2->text()));
+    accept();
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes nothing: only OK and CANCEL end the dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)
+{
+    const int k = form2.selectedColour();
+    if (k < 0)
+        return;
+    const ColourRow& row = kColours[static_cast<std::size_t>(k)];
+    window.setBackgroundColour(row.background);
+    window.setLabel1TextColour(0, row.text);
+    state.ColorFlag = static_cast<std::int16_t>(k);
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// The maze game: the splash window first, then the main window.
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "model/Random.h"
+#include "ui/HelpViewer.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/QtServices.h"
+#include "ui/SettingsStore.h"
+#include "ui/SplashWindow.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The designed faces must be mapped before the first window resolves them.
+    ui::installFontSubstitutions();
+    QApplication::setApplicationName(QStringLiteral("dalvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dalvo"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon.png"));
+    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
+    QApplication::setWindowIcon(icon);
+
+    ui::QtMessageBoxes boxes;
+    ui::QtEventPump pump;
+    ui::SystemClock clock;
+    maze::ClockSeededRandom random;
+    ui::SettingsStore store;
+    ui::HelpService& help = ui::helpViewer();
+
+    std::unique_ptr<ui::MainWindow> mainWindow;
+    // The splash window may ask twice (a click, then the end of its wait).
+    auto showMain = [&] {
+        if (!mainWindow) {
+            mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            boxes.setParent(mainWindow.get());
+        }
+        mainWindow->show();
+    };
+    ui::SplashWindow splash(clock, showMain);
+    splash.show();
+    return app.exec();
+}

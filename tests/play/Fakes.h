@@ -1,5 +1,6 @@
 // Recording stand-ins for the main window, the message boxes, the clock and the
-// event pump, and a walker that plays a seeded game along its route.
+// event pump, the shared set-ups and box texts, and a walker that plays a seeded
+// game along its route.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -335,6 +336,34 @@ struct Rig {
     SeededRandom random;
     Game game{state, maze, window, boxes, clock, pump, random};
 };
+
+// A running game on an open 5 x 5 field, the player in the middle cell (3, 3)
+// and no checkpoints.
+class MiddleOfField : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rig.state.Xn = 5;
+        rig.state.Yn = 5;
+        rig.state.PosX = 3;
+        rig.state.PosY = 3;
+        rig.state.PointKazu = 0;
+        rig.setRunning();
+    }
+    Rig rig;
+};
+
+// The box that announces checkpoint n of the game.
+inline std::string announcement(int n, const GameState& s)
+{
+    const char* headings[] = {"", "第１のチェックポイントは", "第２のチェックポイントは",
+                              "第３のチェックポイントは", "第４のチェックポイントは",
+                              "第５のチェックポイントは"};
+    return std::string(headings[n]) + "\r\nX=  " + std::to_string(s.PointX[n]) + ": Y=  " +
+           std::to_string(s.PointY[n]) + "です";
+}
+
+inline const std::string kClosing = "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい";
 
 inline const char kHeadingLetters[] = "NSWE";  // by heading code
 

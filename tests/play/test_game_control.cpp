@@ -10,15 +10,6 @@
 namespace maze::testing {
 namespace {
 
-std::string announcement(int n, const GameState& s)
-{
-    const char* headings[] = {"", "第１のチェックポイントは", "第２のチェックポイントは",
-                              "第３のチェックポイントは", "第４のチェックポイントは",
-                              "第５のチェックポイントは"};
-    return std::string(headings[n]) + "\r\nX=  " + std::to_string(s.PointX[n]) + ": Y=  " +
-           std::to_string(s.PointY[n]) + "です";
-}
-
 TEST(StartGame, BuildsShowsAndAnnouncesBeforeTheClockStarts)
 {
     Rig rig(7);

@@ -11,22 +11,16 @@
 namespace maze::testing {
 namespace {
 
-class Field : public ::testing::Test {
+class Field : public MiddleOfField {
 protected:
     void SetUp() override
     {
-        rig.state.Xn = 5;
-        rig.state.Yn = 5;
-        rig.state.PosX = 3;
-        rig.state.PosY = 3;
-        rig.state.PointKazu = 0;
+        MiddleOfField::SetUp();
         rig.state.CellW = 35;
         rig.state.CellH = 35;
         rig.maze.Heading = 'N';
         rig.maze.resetTrack(3, 3);
-        rig.setRunning();
     }
-    Rig rig;
 };
 
 struct KeyCase {

@@ -11,8 +11,6 @@
 namespace maze::testing {
 namespace {
 
-const std::string kClosing = "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい";
-
 // An 8 x 8 game whose track is laid by hand from (1, 1).
 class HandTrack : public ::testing::Test {
 protected:

@@ -110,19 +110,7 @@ TEST(TurnHeading, FollowsTheTurnTable)
     EXPECT_EQ(Game::TurnHeading('e', 0), 0);
 }
 
-class Turning : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        rig.state.Xn = 5;
-        rig.state.Yn = 5;
-        rig.state.PosX = 3;
-        rig.state.PosY = 3;
-        rig.state.PointKazu = 0;
-        rig.setRunning();
-    }
-    Rig rig;
-};
+class Turning : public MiddleOfField {};
 
 TEST_F(Turning, TwoBacksOrFourLeftsGiveTheHeadingBack)
 {

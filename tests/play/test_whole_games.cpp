@@ -10,17 +10,7 @@
 namespace maze::testing {
 namespace {
 
-std::string announcementBox(int n, const GameState& s)
-{
-    const char* headings[] = {"", "第１のチェックポイントは", "第２のチェックポイントは",
-                              "第３のチェックポイントは", "第４のチェックポイントは",
-                              "第５のチェックポイントは"};
-    return std::string(headings[n]) + "\r\nX=  " + std::to_string(s.PointX[n]) + ": Y=  " +
-           std::to_string(s.PointY[n]) + "です";
-}
-
 const std::string kAllCleared = "全てのチェックポイントはクリアしました\r\n出口は開かれました。";
-const std::string kClosing = "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい";
 
 struct GameCase {
     std::uint64_t seed;
@@ -50,14 +40,14 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
         EXPECT_EQ(rig.window.messages.lines(),
                   (std::vector<std::string>{"チェックポイントはありません", "出口は開かれています。"}));
     } else {
-        expected.push_back({BoxKind::Plain, announcementBox(1, s)});
+        expected.push_back({BoxKind::Plain, announcement(1, s)});
         EXPECT_EQ(rig.window.messages.lines().at(1), "X=  " + std::to_string(s.PointX[1]) +
                                                          ": Y=  " + std::to_string(s.PointY[1]) +
                                                          "です。");
     }
     expected.push_back({BoxKind::Plain, "GAME START !"});
     for (int n = 2; n <= p.pointKazu; ++n) {
-        expected.push_back({BoxKind::Plain, announcementBox(n, s)});
+        expected.push_back({BoxKind::Plain, announcement(n, s)});
     }
     if (p.pointKazu > 0) {
         expected.push_back({BoxKind::Plain, kAllCleared});

@@ -9,6 +9,7 @@
 #include "play/Game.h"
 #include "ui/AboutBox.h"
 #include "ui/Layout.h"
+#include "tests/ui/UiFakes.h"
 
 namespace {
 
@@ -79,16 +80,6 @@ public:
     NoPanel panel;
 };
 
-class QuietBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string&) override { return true; }
-};
-
-class StillClock : public maze::Clock {
-public:
-    double secondsSinceMidnight() override { return 0; }
-};
-
 class NoPump : public maze::EventPump {
 public:
     void processEvents() override {}
@@ -115,8 +106,8 @@ struct GameUnderWay {
     maze::GameState state;
     maze::Maze maze;
     FakeWindow window;
-    QuietBoxes boxes;
-    StillClock clock;
+    ui::testing::FakeBoxes boxes;
+    ui::testing::FakeClock clock;
     NoPump pump;
     FixedRandom random;
     maze::Game game{state, maze, window, boxes, clock, pump, random};

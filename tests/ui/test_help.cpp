@@ -16,24 +16,12 @@
 #include "ui/HelpService.h"
 #include "ui/HelpViewer.h"
 #include "ui/HelpWindow.h"
+#include "tests/ui/UiFakes.h"
 
 namespace {
 
-struct Shown {
-    maze::BoxKind kind;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-class FakeBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind kind, const std::string& text) override
-    {
-        shown.push_back({kind, text});
-        return true;
-    }
-    std::vector<Shown> shown;
-};
+using ui::testing::FakeBoxes;
+using ui::testing::Shown;
 
 void touch(const QString& path, const QByteArray& bytes = {})
 {

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,39 +24,12 @@
 #include "ui/MapPanel.h"
 #include "ui/PrintPanel.h"
 #include "ui/SettingsStore.h"
+#include "tests/ui/UiFakes.h"
 
 namespace {
 
-struct Box {
-    maze::BoxKind kind;
-    QString text;
-};
-
-// Answers every box at once: OK unless told otherwise.
-class FakeBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind kind, const std::string& text) override
-    {
-        shown.push_back({kind, QString::fromStdString(text)});
-        bool answer = true;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        return answer;
-    }
-    QStringList texts() const
-    {
-        QStringList result;
-        for (const Box& box : shown) {
-            result << box.text;
-        }
-        return result;
-    }
-
-    std::vector<Box> shown;
-    std::deque<bool> answers;
-};
+using ui::testing::FakeBoxes;
+using ui::testing::FakeClock;
 
 struct HelpCall {
     QWidget* owner;
@@ -74,12 +46,6 @@ public:
         calls.push_back({owner, file, command, keyword});
     }
     std::vector<HelpCall> calls;
-};
-
-class FakeClock : public maze::Clock {
-public:
-    double secondsSinceMidnight() override { return now; }
-    double now = 10 * 3600 + 0.25;
 };
 
 // Waiting costs no real time: a sleep moves the fake clock on.

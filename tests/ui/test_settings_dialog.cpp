@@ -13,24 +13,12 @@
 
 #include "ui/Layout.h"
 #include "ui/SettingsDialog.h"
+#include "tests/ui/UiFakes.h"
 
 namespace {
 
-struct Shown {
-    maze::BoxKind kind;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-class FakeBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind kind, const std::string& text) override
-    {
-        shown.push_back({kind, text});
-        return true;
-    }
-    std::vector<Shown> shown;
-};
+using ui::testing::FakeBoxes;
+using ui::testing::Shown;
 
 class FakeColours : public ui::WindowColours {
 public:

@@ -17,6 +17,10 @@ std::int32_t elapsedSeconds(double now, double start)
     if (seconds < 0) {
         seconds += kSecondsPerDay;
     }
+    // The clock only knows the time of day: a whole day of play reads as none.
+    if (seconds >= kSecondsPerDay) {
+        seconds -= kSecondsPerDay;
+    }
     return seconds;
 }
 

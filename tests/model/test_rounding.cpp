@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // over midnight: the difference comes out negative
                       Elapsed{0.0, 86399, 1}, Elapsed{0.4, 86399, 1}, Elapsed{3.5, 86399, 4},
                       Elapsed{5.5, 86390, 16}, Elapsed{86399.0, 0, 86399},
+                      // a start just after midnight and a reading just before the next
+                      // one round to a whole day, which the time of day shows as none
+                      Elapsed{86399.6, 0, 0},
                       // a clock gone wrong gives no time rather than a wild one
                       Elapsed{std::numeric_limits<double>::quiet_NaN(), 0, 0},
                       Elapsed{1e300, 0, 0}));

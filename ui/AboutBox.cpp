@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,8 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("迷路"));
     setFixedSize(twips(3492), twips(2208));
+    // Its designed place on the screen; nothing moves it later.
+    move(twips(1404), twips(1236));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
@@ -112,7 +115,7 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
               designFont(kMincho, 12, true), Qt::AlignHCenter);
     makeLabel(this, "Label1_1", QStringLiteral("32Bit Version"), twipsRect(1080, 432, 2244, 312),
               designFont(kMincho, 12, true), Qt::AlignHCenter);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Dalvo maze game\nby the Dalvo project"),
+    Label2 = makeLabel(this, "Label2", QStringLiteral("迷路ゲーム Dalvo\n© 2026 Dalvo"),
                        twipsRect(864, 960, 2280, 612), designFont(kTimes, 12), Qt::AlignLeft);
     Label2->installEventFilter(this);
 
@@ -152,6 +155,12 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// No close box: only OK ends the box.
+void AboutBox::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -132,6 +133,8 @@ SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("迷路"));
     setFixedSize(twips(5544), twips(2976));
+    // Its designed place on the screen; nothing moves it later.
+    move(twips(888), twips(1656));
     buildControls();
     initialise();
 }
@@ -358,7 +361,7 @@ void SettingsDialog::leaveSizeField(int field)
     // A button pressed to leave the field got its press while the boxes were
     // up and its release went to them; do not leave it looking pressed.
     QTimer::singleShot(0, this, [this] {
-        for (QPushButton* button : c_->Command1)
+        for (QAbstractButton* button : findChildren<QAbstractButton*>())
             button->setDown(false);
     });
 }
@@ -407,6 +410,13 @@ void SettingsDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// The dialog has no close box: a close asked for by the window system (or
+// anyone else) is refused, so that only OK and CANCEL end it.
+void SettingsDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)

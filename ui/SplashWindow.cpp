@@ -167,6 +167,9 @@ void SplashWindow::paintEvent(QPaintEvent*)
                        .pixmap(QSize(kSplashPixels, kSplashPixels), ratio);
     }
     painter.drawPixmap(0, 0, picture_);
+    // The window's single-line border, drawn over the picture's edge.
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace ui

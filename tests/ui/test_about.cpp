@@ -131,6 +131,7 @@ private slots:
         QCOMPARE(about.windowTitle(), QStringLiteral("迷路"));
         QCOMPARE(about.minimumSize(), QSize(ui::twips(3492), ui::twips(2208)));
         QCOMPARE(about.maximumSize(), about.minimumSize());
+        QCOMPARE(about.pos(), QPoint(ui::twips(1404), ui::twips(1236)));
         QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(about.findChild<QLabel*>("Label1_0")->text(), QStringLiteral("迷路(Ver 1.00)"));
@@ -152,18 +153,21 @@ private slots:
         QVERIFY(2 * metrics.lineSpacing() <= author->height());
     }
 
-    void okClosesTheBoxAndEscapeDoesNot()
+    void okClosesTheBoxAndEscapeAndCloseDoNot()
     {
         GameUnderWay g;
         ui::AboutBox about(g.game);
         bool openAfterEscape = false;
+        bool openAfterClose = false;
         QTimer::singleShot(0, &about, [&] {
             QTest::keyClick(&about, Qt::Key_Escape);
             openAfterEscape = about.isVisible();
+            openAfterClose = !about.close() && about.isVisible();
             about.findChild<QPushButton*>("Command1")->click();
         });
         QCOMPARE(about.exec(), int(QDialog::Accepted));
         QVERIFY(openAfterEscape);
+        QVERIFY(openAfterClose);
         QVERIFY(!about.isVisible());
     }
 

@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("迷路"));
         QCOMPARE(dialog->minimumSize(), QSize(ui::twips(5544), ui::twips(2976)));
         QCOMPARE(dialog->maximumSize(), dialog->minimumSize());
+        QCOMPARE(dialog->pos(), QPoint(ui::twips(888), ui::twips(1656)));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(sizeButton(*dialog, 1)->geometry(), ui::twipsRect(180, 1110, 1335, 315));
         QCOMPARE(sizeField(*dialog, 1)->geometry(), ui::twipsRect(2064, 1380, 792, 432));
@@ -158,6 +159,15 @@ private slots:
         // Every control lies inside the dialog.
         for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(dialog->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    // Only OK and CANCEL end the dialog: a close from the window system is refused.
+    void aCloseFromTheWindowSystemIsRefused()
+    {
+        auto dialog = shownDialog();
+        QVERIFY(!dialog->close());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), 0);
     }
 
     void initialisation_data()

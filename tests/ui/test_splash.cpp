@@ -103,7 +103,7 @@ private slots:
         QTEST(ui::splashPlace(screen), "place");
     }
 
-    void theWindowShowsThePictureWithoutATitleBar()
+    void theWindowShowsThePictureInItsBorderWithoutATitleBar()
     {
         SteppingClock clock(1000, 0);
         auto splash = makeSplash(clock);
@@ -114,8 +114,12 @@ private slots:
         const QImage picture =
             QImage(QStringLiteral(":/assets/splash.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(200, 200));
-        for (QPoint p : {QPoint(0, 0), QPoint(100, 40), QPoint(150, 170), QPoint(199, 199)})
+        for (QPoint p : {QPoint(1, 1), QPoint(100, 40), QPoint(150, 170), QPoint(198, 198)})
             QCOMPARE(shown.pixel(p), picture.pixel(p));
+        // A single-line border runs round the picture.
+        const QRgb border = splash->palette().color(QPalette::WindowText).rgb();
+        for (QPoint p : {QPoint(0, 0), QPoint(100, 0), QPoint(0, 100), QPoint(199, 199)})
+            QCOMPARE(shown.pixel(p), border);
     }
 
     void theWaitEndsAfterThreeToFourSecondsOfClockTime_data()

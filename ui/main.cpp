@@ -39,7 +39,9 @@ int main(int argc, char* argv[])
         }
         mainWindow->show();
     };
-    ui::SplashWindow splash(clock, showMain);
-    splash.show();
+    // The splash is destroyed as soon as it has handed over to the main window.
+    auto* splash = new ui::SplashWindow(clock, showMain);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
     return app.exec();
 }

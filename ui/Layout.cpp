@@ -2,13 +2,14 @@
 #include "ui/Layout.h"
 
 #include <QStringList>
-#include <cmath>
+
+#include "model/Rounding.h"
 
 namespace ui {
 
 int twips(double value)
 {
-    return static_cast<int>(std::lround(value / kTwipsPerPixel));
+    return static_cast<int>(maze::roundHalfEven(value / kTwipsPerPixel));
 }
 
 QRect twipsRect(double left, double top, double width, double height)
@@ -20,7 +21,7 @@ QFont designFont(const QString& family, double points, bool bold)
 {
     QFont font(family);
     // A point is 1/72 inch; the design screen had 120 pixels to the inch.
-    font.setPixelSize(static_cast<int>(std::lround(points * 120.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(maze::roundHalfEven(points * 120.0 / 72.0)));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

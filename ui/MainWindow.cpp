@@ -177,7 +177,7 @@ void sizeToCaption(QLabel* label)
     width += 1;
     const QVariant centre = label->property("designCentre");
     if (centre.isValid()) {
-        label->move(static_cast<int>(std::lround(centre.toDouble() - width / 2.0)), label->y());
+        label->move(static_cast<int>(maze::roundHalfEven(centre.toDouble() - width / 2.0)), label->y());
     }
     label->resize(width, metrics.height() * static_cast<int>(lines.size()));
 }

@@ -11,9 +11,13 @@
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The game has no command line: Qt gets only the program's name, so that
+    // no option can change how the windows look or behave.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     // The designed faces must be mapped before the first window resolves them.
     ui::installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("dalvo"));

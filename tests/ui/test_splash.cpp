@@ -92,7 +92,7 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("place");
         QTest::newRow("full hd") << QRect(0, 0, 1920, 1080) << QRect(860, 440, 200, 200);
-        QTest::newRow("odd size") << QRect(0, 0, 1025, 769) << QRect(413, 285, 200, 200);
+        QTest::newRow("odd size, halves to even") << QRect(0, 0, 1025, 769) << QRect(412, 284, 200, 200);
         QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024)
                                        << QRect(1920 + 540, 412, 200, 200);
     }

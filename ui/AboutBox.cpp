@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "play/Game.h"
+#include "ui/KeyMap.h"
 #include "ui/Layout.h"
 
 namespace ui {
@@ -58,29 +59,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
-}
-
-// The game's code for a mouse button; 0 for a button the game has none for.
-int buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return maze::kLeftButton;
-    case Qt::RightButton:
-        return maze::kRightButton;
-    case Qt::MiddleButton:
-        return maze::kMiddleButton;
-    default:
-        return 0;
-    }
-}
-
-// Shift 1, Ctrl 2, Alt 4 added together; other modifiers play no part.
-int modifierState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? maze::kShift : 0)
-           | (modifiers.testFlag(Qt::ControlModifier) ? maze::kCtrl : 0)
-           | (modifiers.testFlag(Qt::AltModifier) ? maze::kAlt : 0);
 }
 
 }  // namespace
@@ -142,7 +120,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int button = buttonCode(mouse->button());
         if (button != 0 && toggle_)
-            toggle_(button, modifierState(mouse->modifiers()));
+            toggle_(button, shiftState(mouse->modifiers()));
     }
     return QDialog::eventFilter(watched, event);
 }

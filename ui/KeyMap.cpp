@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "play/Game.h"
+
 namespace ui {
 
 namespace {
@@ -74,17 +76,19 @@ int virtualKeyCode(const QKeyEvent& event)
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
-    int shift = 0;
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-        shift += 1;
+    return (modifiers.testFlag(Qt::ShiftModifier) ? maze::kShift : 0)
+           | (modifiers.testFlag(Qt::ControlModifier) ? maze::kCtrl : 0)
+           | (modifiers.testFlag(Qt::AltModifier) ? maze::kAlt : 0);
+}
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return maze::kLeftButton;
+    case Qt::RightButton: return maze::kRightButton;
+    case Qt::MiddleButton: return maze::kMiddleButton;
+    default: return 0;
     }
-    if (modifiers.testFlag(Qt::ControlModifier)) {
-        shift += 2;
-    }
-    if (modifiers.testFlag(Qt::AltModifier)) {
-        shift += 4;
-    }
-    return shift;
 }
 
 }  // namespace ui

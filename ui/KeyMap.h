@@ -18,4 +18,8 @@ int virtualKeyCode(const QKeyEvent& event);
 // Shift 1, Ctrl 2, Alt 4; the keypad modifier is no part of it.
 int shiftState(Qt::KeyboardModifiers modifiers);
 
+// The game's code for a mouse button (left 1, right 2, middle 4); 0 for a
+// button the game has none for.
+int buttonCode(Qt::MouseButton button);
+
 }  // namespace ui

@@ -7,6 +7,12 @@
 
 namespace ui {
 
+QColor colourOf(maze::Rgb colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
 int twips(double value)
 {
     return static_cast<int>(maze::roundHalfEven(value / kTwipsPerPixel));

@@ -7,13 +7,19 @@
 // with Qt's device-independent pixels on high-density screens.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+#include "model/GameState.h"
+
 namespace ui {
 
 inline constexpr double kTwipsPerPixel = 12.0;
+
+// A colour of the game, written 0x00BBGGRR.
+QColor colourOf(maze::Rgb colour);
 
 // Twips to pixels, to the nearest pixel.
 int twips(double value);

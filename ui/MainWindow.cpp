@@ -145,11 +145,6 @@ constexpr const char* kViewDescriptions[8] = {
     "通路です。左右に分かれ道があります",
 };
 
-QColor fromRgb(int colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 QColor systemColour(QPalette::ColorRole role)
 {
     return QApplication::palette().color(QPalette::Active, role);
@@ -208,11 +203,11 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
         label->setFont(designFont(text(design.face), design.points, design.bold));
     }
     if (design.background != kTransparent) {
-        setColour(label, QPalette::Window, fromRgb(design.background));
+        setColour(label, QPalette::Window, colourOf(static_cast<maze::Rgb>(design.background)));
         label->setAutoFillBackground(true);
     }
     setColour(label, QPalette::WindowText,
-              design.text == kWindowText ? systemColour(QPalette::WindowText) : fromRgb(design.text));
+              design.text == kWindowText ? systemColour(QPalette::WindowText) : colourOf(static_cast<maze::Rgb>(design.text)));
     if (design.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -393,7 +388,7 @@ void MainWindow::buildControlPanel()
     Picture4->setAccessibleName(QStringLiteral("現在の位置"));
     Picture4->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Picture4->setGeometry(twipsRect(828, 3780, 1152, 780));
-    setColour(Picture4, QPalette::Window, fromRgb(0x00FFFF));
+    setColour(Picture4, QPalette::Window, colourOf(0x00FFFF));
     Picture4->setAutoFillBackground(true);
     // The labels inside are placed in the panel's inner area, inside its frame.
     const QPoint inside(Picture4->frameWidth(), Picture4->frameWidth());
@@ -425,7 +420,7 @@ void MainWindow::buildPanels()
     Picture5->setAccessibleName(QStringLiteral("メッセージ"));
     Picture5->setGeometry(twipsRect(4788, 4932, 3228, 540));
     Picture5->setFont(designFont(text(kMincho), 9));
-    setColour(Picture5, QPalette::Window, fromRgb(0x00FFFF));
+    setColour(Picture5, QPalette::Window, colourOf(0x00FFFF));
     setColour(Picture5, QPalette::WindowText, systemColour(QPalette::WindowText));
 
     // The two dumps lie below the client area and are never seen.
@@ -717,7 +712,7 @@ void MainWindow::setLabel4Visible(int index, bool visible)
 void MainWindow::setLabel6Background(int index, maze::Rgb colour)
 {
     if (QLabel* label = at(Label6, index)) {
-        setColour(label, QPalette::Window, fromRgb(static_cast<int>(colour & 0xFFFFFF)));
+        setColour(label, QPalette::Window, colourOf(colour));
     }
 }
 
@@ -849,13 +844,13 @@ void MainWindow::setTimer1Enabled(bool enabled)
 void MainWindow::setBackgroundColour(std::optional<maze::Rgb> colour)
 {
     setColour(client_, QPalette::Window,
-              colour ? fromRgb(static_cast<int>(*colour & 0xFFFFFF)) : systemColour(QPalette::Window));
+              colour ? colourOf(*colour) : systemColour(QPalette::Window));
 }
 
 void MainWindow::setLabel1TextColour(int index, maze::Rgb colour)
 {
     if (QLabel* label = at(Label1, index)) {
-        setColour(label, QPalette::WindowText, fromRgb(static_cast<int>(colour & 0xFFFFFF)));
+        setColour(label, QPalette::WindowText, colourOf(colour));
     }
 }
 

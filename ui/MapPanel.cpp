@@ -10,18 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ui/Layout.h"
+
 namespace ui {
 
 namespace {
 
 // The replay's dotted pen: one pixel drawn, two left out.
 constexpr int kDotPeriod = 3;
-
-QColor fromRgb(maze::Rgb colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 // The pixel a map coordinate falls in: whole numbers name a pixel, and a half
 // (a cell centre of an odd-sized cell) is that pixel's centre.
@@ -115,7 +111,7 @@ void MapPanel::fillBox(int x1, int y1, int x2, int y2, maze::Rgb colour)
                     QPoint(std::max(x1, x2), std::max(y1, y2)));
     syncImage();
     QPainter painter(&image_);
-    painter.fillRect(box, fromRgb(colour));
+    painter.fillRect(box, colourOf(colour));
     update(box);
 }
 

@@ -3,10 +3,9 @@
 
 #include <optional>
 
-#include <QDialog>
-
 #include "model/GameState.h"
 #include "model/Messages.h"
+#include "ui/DesignedControls.h"
 
 class QKeyEvent;
 
@@ -22,7 +21,7 @@ public:
     virtual void setLabel1TextColour(int index, maze::Rgb colour) = 0;
 };
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public DesignedDialog {
     Q_OBJECT
 public:
     // Created hidden; the constructor runs the dialog's initialisation from state.
@@ -35,8 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

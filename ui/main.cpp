@@ -1,9 +1,9 @@
 // The maze game: the splash window first, then the main window.
 #include <QApplication>
-#include <QIcon>
 #include <memory>
 
 #include "model/Random.h"
+#include "ui/DesignedControls.h"
 #include "ui/HelpViewer.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
@@ -22,10 +22,7 @@ int main(int, char* argv[])
     ui::installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("dalvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dalvo"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon.png"));
-    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ui::gameIcon());
 
     ui::QtMessageBoxes boxes;
     ui::QtEventPump pump;

@@ -56,7 +56,7 @@ void BM_StartToGameStartBox(benchmark::State& run)
     for (auto _ : run) {
         // Each start shrinks the map; give it back its designed size so every
         // round builds the same kind of game.
-        h.window.gameWindow().restorePicture1Size();
+        h.window.gameWindow().restoreMapSize();
         const auto start = Stopwatch::now();
         h.window.game().StartGame();
         const std::chrono::duration<double> took = h.boxes.gameStartShown - start;
@@ -79,7 +79,7 @@ void BM_ReplayProcessorShare(benchmark::State& run)
         for (std::int16_t x = 2; x <= 10; ++x) {
             h.window.maze().addToTrack(x, 1);
         }
-        h.window.gameWindow().setPicture1Visible(true);
+        h.window.gameWindow().setMapVisible(true);
         const std::clock_t cpuStart = std::clock();
         const auto wallStart = Stopwatch::now();
         h.window.game().ReplayTrack();

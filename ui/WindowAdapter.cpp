@@ -43,6 +43,23 @@ void WindowAdapter::updateViewDescription()
     }
 }
 
+QLabel* WindowAdapter::captionLabel(maze::Caption caption) const
+{
+    switch (caption) {
+    case maze::Caption::Ahead: return c_.Label3[0];
+    case maze::Caption::Heading: return c_.Label3[1];
+    case maze::Caption::Clock: return c_.Label4[1];
+    }
+    return nullptr;
+}
+
+QLabel* WindowAdapter::view(maze::View view) const { return at(c_.Image1, static_cast<int>(view)); }
+
+QLabel* WindowAdapter::marker(maze::Marker marker) const
+{
+    return at(c_.Image2, static_cast<int>(marker));
+}
+
 // maze::GameWindow
 
 bool WindowAdapter::menuEnabled(maze::Menu menu) const
@@ -64,95 +81,78 @@ void WindowAdapter::setMenuEnabled(maze::Menu menu, bool enabled)
     }
 }
 
-void WindowAdapter::setLabel3Caption(int index, const std::string& caption)
+void WindowAdapter::setCaption(maze::Caption caption, const std::string& text)
 {
-    if (QLabel* label = at(c_.Label3, index)) {
-        setCaption(label, QString::fromStdString(caption));
+    if (QLabel* label = captionLabel(caption)) {
+        ui::setCaption(label, QString::fromStdString(text));
     }
 }
 
-void WindowAdapter::setLabel3Visible(int index, bool visible)
+void WindowAdapter::setCaptionVisible(maze::Caption caption, bool visible)
 {
-    if (QLabel* label = at(c_.Label3, index)) {
+    if (QLabel* label = captionLabel(caption)) {
         label->setVisible(visible);
     }
 }
 
-void WindowAdapter::setLabel4Caption(int index, const std::string& caption)
+void WindowAdapter::setClockFontSize(double points)
 {
-    if (QLabel* label = at(c_.Label4, index)) {
-        setCaption(label, QString::fromStdString(caption));
-    }
+    setCaptionFont(captionLabel(maze::Caption::Clock), designFont(Face::Gothic, points));
 }
 
-void WindowAdapter::setLabel4FontSize(int index, double points)
+void WindowAdapter::setDirectionColour(int command, maze::Rgb colour)
 {
-    if (QLabel* label = at(c_.Label4, index)) {
-        setCaptionFont(label, designFont(Face::Gothic, points));
-    }
-}
-
-void WindowAdapter::setLabel4Visible(int index, bool visible)
-{
-    if (QLabel* label = at(c_.Label4, index)) {
-        label->setVisible(visible);
-    }
-}
-
-void WindowAdapter::setLabel6Background(int index, maze::Rgb colour)
-{
-    if (QLabel* label = at(c_.Label6, index)) {
+    if (QLabel* label = at(c_.Label6, command)) {
         setColour(label, QPalette::Window, colourOf(colour));
     }
 }
 
-void WindowAdapter::setLabel8Caption(int index, const std::string& caption)
+void WindowAdapter::setPositionCaption(maze::Coordinate coordinate, const std::string& text)
 {
-    if (QLabel* label = at(c_.Label8, index)) {
-        setCaption(label, QString::fromStdString(caption));
-    }
+    QLabel* label = c_.Label8[coordinate == maze::Coordinate::Column ? 0 : 1];
+    ui::setCaption(label, QString::fromStdString(text));
 }
 
-void WindowAdapter::setImage1Visible(int index, bool visible)
+void WindowAdapter::setViewVisible(maze::View which, bool visible)
 {
-    if (QLabel* picture = at(c_.Image1, index)) {
+    if (QLabel* picture = view(which)) {
         picture->setVisible(visible);
         updateViewDescription();
     }
 }
 
-void WindowAdapter::raiseImage1(int index)
+void WindowAdapter::raiseView(maze::View which)
 {
-    if (QLabel* picture = at(c_.Image1, index)) {
+    if (QLabel* picture = view(which)) {
         picture->raise();
         updateViewDescription();
     }
 }
 
-void WindowAdapter::repaintImage1(int index)
+void WindowAdapter::repaintView(maze::View which)
 {
-    if (QLabel* picture = at(c_.Image1, index)) {
+    if (QLabel* picture = view(which)) {
         picture->repaint();
     }
 }
 
-maze::PixelRect WindowAdapter::picture1Geometry() const
+maze::PixelRect WindowAdapter::mapGeometry() const
 {
     const QRect place = c_.Picture1->geometry();
     return {place.x(), place.y(), place.width(), place.height()};
 }
 
-void WindowAdapter::resizePicture1(int width, int height)
+void WindowAdapter::resizeMap(int width, int height)
 {
     c_.Picture1->resize(std::max(0, width), std::max(0, height));
 }
 
-void WindowAdapter::restorePicture1Size()
+void WindowAdapter::restoreMapSize()
 {
     c_.Picture1->resize(twips(form1::kMapSide), twips(form1::kMapSide));
 }
 
-void WindowAdapter::setPicture1Visible(bool visible)
+void WindowAdapter::setMapVisible(bool visible)
 {
     if (visible) {
         c_.Picture1->raise();
@@ -162,67 +162,58 @@ void WindowAdapter::setPicture1Visible(bool visible)
 
 maze::Canvas& WindowAdapter::map() { return *c_.Picture1; }
 
-void WindowAdapter::setShape1Visible(bool visible) { c_.Shape1->setVisible(visible); }
+void WindowAdapter::setMapFrameVisible(bool visible) { c_.Shape1->setVisible(visible); }
 
-int WindowAdapter::label1Height(int index) const
+int WindowAdapter::exitLabelHeight() const { return c_.Label1[1]->height(); }
+
+void WindowAdapter::moveExitLabel(int left, int top) { c_.Label1[1]->move(left, top); }
+
+void WindowAdapter::setMarkerVisible(maze::Marker which, bool visible)
 {
-    const QLabel* label = at(c_.Label1, index);
-    return label != nullptr ? label->height() : 0;
+    if (QLabel* label = marker(which)) {
+        label->setVisible(visible);
+    }
 }
 
-void WindowAdapter::moveLabel1(int index, int left, int top)
+void WindowAdapter::setMarkerGeometry(maze::Marker which, int left, int top, int width, int height)
 {
-    if (QLabel* label = at(c_.Label1, index)) {
+    if (QLabel* label = marker(which)) {
+        label->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    }
+}
+
+void WindowAdapter::moveMarker(maze::Marker which, int left, int top)
+{
+    if (QLabel* label = marker(which)) {
         label->move(left, top);
     }
 }
 
-void WindowAdapter::setImage2Visible(int index, bool visible)
+int WindowAdapter::markerLeft(maze::Marker which) const
 {
-    if (QLabel* marker = at(c_.Image2, index)) {
-        marker->setVisible(visible);
+    const QLabel* label = marker(which);
+    return label != nullptr ? label->x() : 0;
+}
+
+void WindowAdapter::repaintMarker(maze::Marker which)
+{
+    if (QLabel* label = marker(which)) {
+        label->repaint();
     }
 }
 
-void WindowAdapter::setImage2Geometry(int index, int left, int top, int width, int height)
-{
-    if (QLabel* marker = at(c_.Image2, index)) {
-        marker->setGeometry(left, top, std::max(0, width), std::max(0, height));
-    }
-}
+maze::TextPanel& WindowAdapter::messagePanel() { return *c_.Picture5; }
 
-void WindowAdapter::moveImage2(int index, int left, int top)
-{
-    if (QLabel* marker = at(c_.Image2, index)) {
-        marker->move(left, top);
-    }
-}
+maze::TextPanel& WindowAdapter::depthDumpPanel() { return *c_.Picture2; }
 
-int WindowAdapter::image2Left(int index) const
-{
-    const QLabel* marker = at(c_.Image2, index);
-    return marker != nullptr ? marker->x() : 0;
-}
-
-void WindowAdapter::repaintImage2(int index)
-{
-    if (QLabel* marker = at(c_.Image2, index)) {
-        marker->repaint();
-    }
-}
-
-maze::TextPanel& WindowAdapter::picture5() { return *c_.Picture5; }
-
-maze::TextPanel& WindowAdapter::picture2() { return *c_.Picture2; }
-
-maze::TextPanel& WindowAdapter::picture3() { return *c_.Picture3; }
+maze::TextPanel& WindowAdapter::wallDumpPanel() { return *c_.Picture3; }
 
 // Nothing is ever drawn on the position panel; its labels are controls.
-void WindowAdapter::clearPicture4() { c_.Picture4->update(); }
+void WindowAdapter::clearPositionPanel() { c_.Picture4->update(); }
 
-void WindowAdapter::setTimer1Enabled(bool enabled)
+void WindowAdapter::setClockRunning(bool running)
 {
-    if (enabled) {
+    if (running) {
         c_.Timer1->start();
     } else {
         c_.Timer1->stop();

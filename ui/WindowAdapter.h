@@ -17,34 +17,32 @@ public:
     // maze::GameWindow
     bool menuEnabled(maze::Menu menu) const override;
     void setMenuEnabled(maze::Menu menu, bool enabled) override;
-    void setLabel3Caption(int index, const std::string& caption) override;
-    void setLabel3Visible(int index, bool visible) override;
-    void setLabel4Caption(int index, const std::string& caption) override;
-    void setLabel4FontSize(int index, double points) override;
-    void setLabel4Visible(int index, bool visible) override;
-    void setLabel6Background(int index, maze::Rgb colour) override;
-    void setLabel8Caption(int index, const std::string& caption) override;
-    void setImage1Visible(int index, bool visible) override;
-    void raiseImage1(int index) override;
-    void repaintImage1(int index) override;
-    maze::PixelRect picture1Geometry() const override;
-    void resizePicture1(int width, int height) override;
-    void restorePicture1Size() override;
-    void setPicture1Visible(bool visible) override;
+    void setCaption(maze::Caption caption, const std::string& text) override;
+    void setCaptionVisible(maze::Caption caption, bool visible) override;
+    void setClockFontSize(double points) override;
+    void setDirectionColour(int command, maze::Rgb colour) override;
+    void setPositionCaption(maze::Coordinate coordinate, const std::string& text) override;
+    void setViewVisible(maze::View view, bool visible) override;
+    void raiseView(maze::View view) override;
+    void repaintView(maze::View view) override;
+    maze::PixelRect mapGeometry() const override;
+    void resizeMap(int width, int height) override;
+    void restoreMapSize() override;
+    void setMapVisible(bool visible) override;
     maze::Canvas& map() override;
-    void setShape1Visible(bool visible) override;
-    int label1Height(int index) const override;
-    void moveLabel1(int index, int left, int top) override;
-    void setImage2Visible(int index, bool visible) override;
-    void setImage2Geometry(int index, int left, int top, int width, int height) override;
-    void moveImage2(int index, int left, int top) override;
-    int image2Left(int index) const override;
-    void repaintImage2(int index) override;
-    maze::TextPanel& picture5() override;
-    maze::TextPanel& picture2() override;
-    maze::TextPanel& picture3() override;
-    void clearPicture4() override;
-    void setTimer1Enabled(bool enabled) override;
+    void setMapFrameVisible(bool visible) override;
+    int exitLabelHeight() const override;
+    void moveExitLabel(int left, int top) override;
+    void setMarkerVisible(maze::Marker marker, bool visible) override;
+    void setMarkerGeometry(maze::Marker marker, int left, int top, int width, int height) override;
+    void moveMarker(maze::Marker marker, int left, int top) override;
+    int markerLeft(maze::Marker marker) const override;
+    void repaintMarker(maze::Marker marker) override;
+    maze::TextPanel& messagePanel() override;
+    maze::TextPanel& depthDumpPanel() override;
+    maze::TextPanel& wallDumpPanel() override;
+    void clearPositionPanel() override;
+    void setClockRunning(bool running) override;
 
     // WindowColours
     void setBackgroundColour(std::optional<maze::Rgb> colour) override;
@@ -52,6 +50,9 @@ public:
 
 private:
     void updateViewDescription();
+    QLabel* captionLabel(maze::Caption caption) const;
+    QLabel* view(maze::View view) const;
+    QLabel* marker(maze::Marker marker) const;
 
     const MainWindowControls& c_;
 };

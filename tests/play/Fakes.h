@@ -131,82 +131,88 @@ class FakeWindow : public GameWindow {
 public:
     bool menuEnabled(Menu m) const override { return c.menus[index(m)]; }
     void setMenuEnabled(Menu m, bool enabled) override { c.menus[index(m)] = enabled; }
-    void setLabel3Caption(int i, const std::string& text) override { c.label3Caption.at(i) = text; }
-    void setLabel3Visible(int i, bool v) override { c.label3Visible.at(i) = v; }
-    void setLabel4Caption(int i, const std::string& text) override
+    void setCaption(Caption caption, const std::string& text) override
     {
-        EXPECT_EQ(i, 1);
-        c.label4Caption = text;
+        if (caption == Caption::Clock) {
+            c.label4Caption = text;
+        } else {
+            c.label3Caption.at(label3(caption)) = text;
+        }
     }
-    void setLabel4FontSize(int i, double points) override
+    void setCaptionVisible(Caption caption, bool v) override
     {
-        EXPECT_EQ(i, 1);
-        c.label4Font = points;
+        if (caption == Caption::Clock) {
+            c.label4Visible = v;
+        } else {
+            c.label3Visible.at(label3(caption)) = v;
+        }
     }
-    void setLabel4Visible(int i, bool v) override
+    void setClockFontSize(double points) override { c.label4Font = points; }
+    void setDirectionColour(int i, Rgb colour) override { c.label6.at(i) = colour; }
+    void setPositionCaption(Coordinate coordinate, const std::string& text) override
     {
-        EXPECT_EQ(i, 1);
-        c.label4Visible = v;
+        c.label8.at(coordinate == Coordinate::Column ? 0 : 1) = text;
     }
-    void setLabel6Background(int i, Rgb colour) override { c.label6.at(i) = colour; }
-    void setLabel8Caption(int i, const std::string& text) override { c.label8.at(i) = text; }
 
-    void setImage1Visible(int i, bool v) override { c.image1Visible.at(i) = v; }
-    void raiseImage1(int i) override
+    void setViewVisible(View view, bool v) override { c.image1Visible.at(number(view)) = v; }
+    void raiseView(View view) override
     {
+        const int i = static_cast<int>(number(view));
         std::erase(c.image1Order, i);
         c.image1Order.push_back(i);
     }
-    void repaintImage1(int i) override { repaints.push_back({i, visibleViews()}); }
+    void repaintView(View view) override
+    {
+        repaints.push_back({static_cast<int>(number(view)), visibleViews()});
+    }
 
-    PixelRect picture1Geometry() const override { return c.picture1; }
-    void resizePicture1(int width, int height) override
+    PixelRect mapGeometry() const override { return c.picture1; }
+    void resizeMap(int width, int height) override
     {
         c.picture1.width = width;
         c.picture1.height = height;
     }
-    void restorePicture1Size() override
+    void restoreMapSize() override
     {
         ++restores;
         c.picture1.width = kDesignedMap.width;
         c.picture1.height = kDesignedMap.height;
     }
-    void setPicture1Visible(bool v) override { c.picture1Visible = v; }
+    void setMapVisible(bool v) override { c.picture1Visible = v; }
     Canvas& map() override { return canvas; }
-    void setShape1Visible(bool v) override { c.shape1Visible = v; }
+    void setMapFrameVisible(bool v) override { c.shape1Visible = v; }
 
-    int label1Height(int i) const override { return i == 1 ? kExitHeight : 0; }
-    void moveLabel1(int i, int left, int top) override
+    int exitLabelHeight() const override { return kExitHeight; }
+    void moveExitLabel(int left, int top) override
     {
-        EXPECT_EQ(i, 1);
         c.label1Left = left;
         c.label1Top = top;
     }
 
-    void setImage2Visible(int i, bool v) override
+    void setMarkerVisible(Marker marker, bool v) override
     {
-        c.image2Visible.at(i) = v;
+        c.image2Visible.at(number(marker)) = v;
         if (v) {
-            markersShown.push_back(i);
+            markersShown.push_back(static_cast<int>(number(marker)));
         }
     }
-    void setImage2Geometry(int i, int left, int top, int width, int height) override
+    void setMarkerGeometry(Marker marker, int left, int top, int width, int height) override
     {
-        c.image2.at(i) = {left, top, width, height};
+        c.image2.at(number(marker)) = {left, top, width, height};
     }
-    void moveImage2(int i, int left, int top) override
+    void moveMarker(Marker marker, int left, int top) override
     {
-        c.image2.at(i).left = left;
-        c.image2.at(i).top = top;
+        c.image2.at(number(marker)).left = left;
+        c.image2.at(number(marker)).top = top;
     }
-    int image2Left(int i) const override { return c.image2.at(i).left; }
-    void repaintImage2(int) override { ++markerRepaints; }
+    int markerLeft(Marker marker) const override { return c.image2.at(number(marker)).left; }
+    void repaintMarker(Marker) override { ++markerRepaints; }
 
-    TextPanel& picture5() override { return messages; }
-    TextPanel& picture2() override { return depthDump; }
-    TextPanel& picture3() override { return wallDump; }
-    void clearPicture4() override { ++c.picture4Clears; }
-    void setTimer1Enabled(bool enabled) override { c.timer1 = enabled; }
+    TextPanel& messagePanel() override { return messages; }
+    TextPanel& depthDumpPanel() override { return depthDump; }
+    TextPanel& wallDumpPanel() override { return wallDump; }
+    void clearPositionPanel() override { ++c.picture4Clears; }
+    void setClockRunning(bool running) override { c.timer1 = running; }
 
     // Which view pictures are visible, and which one is in front of those.
     std::set<int> visibleViews() const
@@ -241,6 +247,12 @@ public:
 
 private:
     static std::size_t index(Menu m) { return static_cast<std::size_t>(m); }
+    template <typename E>
+    static std::size_t number(E e)
+    {
+        return static_cast<std::size_t>(e);
+    }
+    static std::size_t label3(Caption caption) { return caption == Caption::Ahead ? 0 : 1; }
 };
 
 struct Box {

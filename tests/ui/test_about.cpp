@@ -40,37 +40,35 @@ public:
         if (menu == maze::Menu::START)
             startEnabled = enabled;
     }
-    void setLabel3Caption(int, const std::string&) override {}
-    void setLabel3Visible(int, bool) override {}
-    void setLabel4Caption(int, const std::string&) override {}
-    void setLabel4FontSize(int, double) override {}
-    void setLabel4Visible(int, bool) override {}
-    void setLabel6Background(int, maze::Rgb) override {}
-    void setLabel8Caption(int, const std::string&) override {}
-    void setImage1Visible(int, bool) override {}
-    void raiseImage1(int) override {}
-    void repaintImage1(int) override {}
-    maze::PixelRect picture1Geometry() const override { return {279, 21, 160, 160}; }
-    void resizePicture1(int, int) override {}
-    void restorePicture1Size() override {}
-    void setPicture1Visible(bool visible) override { picture1Visible = visible; }
+    void setCaption(maze::Caption, const std::string&) override {}
+    void setCaptionVisible(maze::Caption, bool) override {}
+    void setClockFontSize(double) override {}
+    void setDirectionColour(int, maze::Rgb) override {}
+    void setPositionCaption(maze::Coordinate, const std::string&) override {}
+    void setViewVisible(maze::View, bool) override {}
+    void raiseView(maze::View) override {}
+    void repaintView(maze::View) override {}
+    maze::PixelRect mapGeometry() const override { return {279, 21, 160, 160}; }
+    void resizeMap(int, int) override {}
+    void restoreMapSize() override {}
+    void setMapVisible(bool visible) override { picture1Visible = visible; }
     maze::Canvas& map() override { return canvas; }
-    void setShape1Visible(bool) override {}
-    int label1Height(int) const override { return 16; }
-    void moveLabel1(int, int left, int top) override { label1 = {left, top}; }
-    void setImage2Visible(int index, bool visible) override
+    void setMapFrameVisible(bool) override {}
+    int exitLabelHeight() const override { return 16; }
+    void moveExitLabel(int left, int top) override { label1 = {left, top}; }
+    void setMarkerVisible(maze::Marker marker, bool visible) override
     {
-        image2Visible[static_cast<std::size_t>(index)] = visible;
+        image2Visible[static_cast<std::size_t>(marker)] = visible;
     }
-    void setImage2Geometry(int, int, int, int, int) override {}
-    void moveImage2(int, int, int) override {}
-    int image2Left(int) const override { return 0; }
-    void repaintImage2(int) override {}
-    maze::TextPanel& picture5() override { return panel; }
-    maze::TextPanel& picture2() override { return panel; }
-    maze::TextPanel& picture3() override { return panel; }
-    void clearPicture4() override {}
-    void setTimer1Enabled(bool) override {}
+    void setMarkerGeometry(maze::Marker, int, int, int, int) override {}
+    void moveMarker(maze::Marker, int, int) override {}
+    int markerLeft(maze::Marker) const override { return 0; }
+    void repaintMarker(maze::Marker) override {}
+    maze::TextPanel& messagePanel() override { return panel; }
+    maze::TextPanel& depthDumpPanel() override { return panel; }
+    maze::TextPanel& wallDumpPanel() override { return panel; }
+    void clearPositionPanel() override {}
+    void setClockRunning(bool) override {}
 
     bool startEnabled = true;
     bool picture1Visible = false;

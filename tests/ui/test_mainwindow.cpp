@@ -445,9 +445,9 @@ private slots:
         ui::PrintPanel& panel = walls ? window_->picture3Panel() : window_->picture2Panel();
         panel.print("left over from the last game");
         if (walls) {
-            maze::DumpWalls(state, maze, window_->gameWindow().picture3());
+            maze::DumpWalls(state, maze, window_->gameWindow().wallDumpPanel());
         } else {
-            maze::DumpDepths(state, maze, window_->gameWindow().picture2());
+            maze::DumpDepths(state, maze, window_->gameWindow().depthDumpPanel());
         }
         const QString second = walls ? QStringLiteral(" 01").repeated(row.size())
                                      : QStringLiteral(" 007").repeated(row.size());
@@ -477,7 +477,7 @@ private slots:
         QFETCH(QStringList, statements);
         QFETCH(QStringList, lines);
         openWindow();
-        maze::TextPanel& panel = window_->gameWindow().picture5();
+        maze::TextPanel& panel = window_->gameWindow().messagePanel();
         for (QString statement : statements) {
             if (statement == QStringLiteral("<clear>")) {
                 panel.clear();
@@ -627,20 +627,20 @@ private slots:
         ui::MapPanel& map = window_->picture1Panel();
         map.clear();
         map.drawLine(10, 20, 60, 20, maze::Ink::Pen);
-        window_->gameWindow().setPicture1Visible(true);
+        window_->gameWindow().setMapVisible(true);
         QCOMPARE(map.grab().toImage().pixelColor(30, 20), systemText());
-        window_->gameWindow().setPicture1Visible(false);
+        window_->gameWindow().setMapVisible(false);
         QCoreApplication::processEvents();
-        window_->gameWindow().setPicture1Visible(true);
+        window_->gameWindow().setMapVisible(true);
         QCOMPARE(map.grab().toImage().pixelColor(30, 20), systemText());
         QCOMPARE(map.grab().toImage().pixelColor(30, 21), systemBackground());
 
         // Shrinking keeps the top-left corner and what is drawn there.
         const QPoint corner = map.pos();
-        window_->gameWindow().resizePicture1(200, 120);
+        window_->gameWindow().resizeMap(200, 120);
         QCOMPARE(map.geometry(), QRect(corner, QSize(200, 120)));
         QCOMPARE(map.image().pixelColor(30, 20), systemText());
-        window_->gameWindow().restorePicture1Size();
+        window_->gameWindow().restoreMapSize();
         QCOMPARE(map.geometry(), QRect(corner, QSize(352, 352)));
     }
 
@@ -648,9 +648,9 @@ private slots:
     {
         openWindow();
         showWindow();
-        window_->gameWindow().setLabel4Caption(1, "00:00:00");
-        window_->gameWindow().setLabel4Visible(1, true);
-        window_->gameWindow().setPicture1Visible(true);
+        window_->gameWindow().setCaption(maze::Caption::Clock, "00:00:00");
+        window_->gameWindow().setCaptionVisible(maze::Caption::Clock, true);
+        window_->gameWindow().setMapVisible(true);
         QWidget* client = window_->centralWidget();
         const QPoint inClock = control("Label4(0)")->geometry().center();
         QCOMPARE(client->childAt(inClock), control("Picture1"));

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/HelpViewer.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
@@ -43,7 +44,8 @@ struct Harness {
     ui::SystemClock clock;
     ui::QtEventPump pump;
     maze::ClockSeededRandom random;
-    ui::MainWindow window{store, help, boxes, clock, pump, random};
+    maze::Session session{{boxes, clock, pump, random}};
+    ui::MainWindow window{session, store, help};
 };
 
 void BM_StartToGameStartBox(benchmark::State& run)

@@ -60,12 +60,10 @@ QPixmap artwork(const QString& name, qreal devicePixelRatio)
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& store, HelpService& help, maze::MessageBoxes& boxes,
-                       maze::Clock& clock, maze::EventPump& pump, maze::RandomSource& random,
+MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService& help,
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store), help_(help), boxes_(boxes),
-      game_(state_, maze_, adapter_, boxes, clock, pump, random),
+      session_(session), store_(store), help_(help), game_(session.attach(adapter_)),
       endProgram_([this] {
           QtEventPump::setEnding();
           hide();
@@ -101,11 +99,12 @@ MainWindow::MainWindow(SettingsStore& store, HelpService& help, maze::MessageBox
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Window creation.
-    state_.ExitLeft = static_cast<std::int16_t>(maze::roundHalfEven(kExitLeft / kTwipsPerPixel));
-    state_.ExitTop = static_cast<std::int16_t>(maze::roundHalfEven(kExitTop / kTwipsPerPixel));
+    maze::GameState& state = session_.state();
+    state.ExitLeft = static_cast<std::int16_t>(maze::roundHalfEven(kExitLeft / kTwipsPerPixel));
+    state.ExitTop = static_cast<std::int16_t>(maze::roundHalfEven(kExitTop / kTwipsPerPixel));
     alignViewPictures();
-    ReadSettings(state_, store_);
-    ApplyColor(state_, form2(), adapter_);
+    ReadSettings(state, store_);
+    ApplyColor(state, form2(), adapter_);
     showMazeSize();
 }
 
@@ -114,6 +113,7 @@ MainWindow::~MainWindow()
     // No event reaches the game while the window is taken down.
     delete keys_;
     delete form2_.data();
+    session_.detach();
 }
 
 // The outlines lie beneath the labels, which sit on their edges as titles.
@@ -338,14 +338,14 @@ void MainWindow::alignViewPictures()
 
 void MainWindow::showMazeSize()
 {
-    setCaption(c_.Label3[7], QString::number(state_.Xn));
-    setCaption(c_.Label3[8], QString::number(state_.Yn));
+    setCaption(c_.Label3[7], QString::number(session_.state().Xn));
+    setCaption(c_.Label3[8], QString::number(session_.state().Yn));
 }
 
 SettingsDialog& MainWindow::form2()
 {
     if (!form2_) {
-        form2_ = new SettingsDialog(state_, adapter_, boxes_, this);
+        form2_ = new SettingsDialog(session_.state(), adapter_, session_.services().boxes, this);
     }
     return *form2_;
 }
@@ -360,7 +360,7 @@ void MainWindow::settingsCommand()
 
 void MainWindow::exitCommand()
 {
-    if (!boxes_.show(maze::BoxKind::InformationOkCancel, "迷路を終了します。")) {
+    if (!session_.services().boxes.show(maze::BoxKind::InformationOkCancel, "迷路を終了します。")) {
         return;
     }
     endProgram();
@@ -375,7 +375,7 @@ void MainWindow::endProgram()
         return;
     }
     ending_ = true;
-    WriteSettings(state_, store_);
+    WriteSettings(session_.state(), store_);
     game_.abandon();
     if (endProgram_) {
         endProgram_();

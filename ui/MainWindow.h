@@ -9,12 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "model/GameState.h"
-#include "model/Messages.h"
-#include "model/Random.h"
 #include "play/Game.h"
-#include "play/GameWindow.h"
-#include "play/Services.h"
+#include "play/Session.h"
 #include "ui/MainWindowControls.h"
 #include "ui/SettingsDialog.h"
 #include "ui/WindowAdapter.h"
@@ -32,15 +28,15 @@ class SettingsStore;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the window and runs its creation steps (the settings are read and
-    // the colour applied); the window is shown by whoever created it.
-    MainWindow(SettingsStore& store, HelpService& help, maze::MessageBoxes& boxes,
-               maze::Clock& clock, maze::EventPump& pump, maze::RandomSource& random,
+    // Builds the window, attaches the session's game to it and runs the
+    // window's creation steps (the settings are read into the session and the
+    // colour applied); the window is shown by whoever created it.
+    MainWindow(maze::Session& session, SettingsStore& store, HelpService& help,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    maze::GameState& state() { return state_; }
-    maze::Maze& maze() { return maze_; }
+    maze::GameState& state() { return session_.state(); }
+    maze::Maze& maze() { return session_.maze(); }
     maze::Game& game() { return game_; }
     // What the game changes on the window.
     maze::GameWindow& gameWindow() { return adapter_; }
@@ -80,14 +76,12 @@ private:
     SettingsDialog& form2();
     void endProgram();
 
+    maze::Session& session_;
     MainWindowControls c_;
     WindowAdapter adapter_{c_};
-    maze::GameState state_;
-    maze::Maze maze_;
     SettingsStore& store_;
     HelpService& help_;
-    maze::MessageBoxes& boxes_;
-    maze::Game game_;
+    maze::Game& game_;
     std::function<void()> endProgram_;
     bool ending_ = false;
     QPointer<SettingsDialog> form2_;

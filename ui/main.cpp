@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/DesignedControls.h"
 #include "ui/HelpViewer.h"
 #include "ui/Layout.h"
@@ -30,12 +31,13 @@ int main(int, char* argv[])
     maze::ClockSeededRandom random;
     ui::SettingsStore store;
     ui::HelpService& help = ui::helpViewer();
+    maze::Session session({boxes, clock, pump, random});
 
     std::unique_ptr<ui::MainWindow> mainWindow;
     // The splash window may ask twice (a click, then the end of its wait).
     auto showMain = [&] {
         if (!mainWindow) {
-            mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            mainWindow = std::make_unique<ui::MainWindow>(session, store, help);
             boxes.setParent(mainWindow.get());
         }
         mainWindow->show();

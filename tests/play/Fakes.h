@@ -21,6 +21,7 @@
 #include "play/Game.h"
 #include "play/GameWindow.h"
 #include "play/Services.h"
+#include "play/Session.h"
 
 namespace maze {
 
@@ -339,14 +340,15 @@ struct Rig {
     }
     void setRunning() { window.c.menus = {false, true, false}; }
 
-    GameState state;
-    Maze maze;
     FakeWindow window;
     FakeBoxes boxes;
     FakeClock clock;
     FakePump pump{clock};
     SeededRandom random;
-    Game game{state, maze, window, boxes, clock, pump, random};
+    Session session{{boxes, clock, pump, random}};
+    GameState& state = session.state();
+    Maze& maze = session.maze();
+    Game& game = session.attach(window);
 };
 
 // A running game on an open 5 x 5 field, the player in the middle cell (3, 3)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "play/Game.h"
+#include "play/Session.h"
 #include "ui/AboutBox.h"
 #include "ui/Layout.h"
 #include "tests/ui/UiFakes.h"
@@ -101,14 +102,15 @@ struct GameUnderWay {
         state.ExitTop = 360;
         window.startEnabled = false;
     }
-    maze::GameState state;
-    maze::Maze maze;
     FakeWindow window;
     ui::testing::FakeBoxes boxes;
     ui::testing::FakeClock clock;
     NoPump pump;
     FixedRandom random;
-    maze::Game game{state, maze, window, boxes, clock, pump, random};
+    maze::Session session{{boxes, clock, pump, random}};
+    maze::GameState& state = session.state();
+    maze::Maze& maze = session.maze();
+    maze::Game& game = session.attach(window);
 };
 
 }  // namespace

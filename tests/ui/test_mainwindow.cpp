@@ -17,6 +17,7 @@
 #include "model/Dumps.h"
 #include "model/Random.h"
 #include "play/Game.h"
+#include "play/Session.h"
 #include "ui/HelpViewer.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
@@ -142,7 +143,8 @@ private:
         for (const auto& [key, value] : settings) {
             store_->write(key, value);
         }
-        window_ = std::make_unique<ui::MainWindow>(*store_, help_, boxes_, clock_, pump_, random_);
+        session_ = std::make_unique<maze::Session>(maze::GameServices{boxes_, clock_, pump_, random_});
+        window_ = std::make_unique<ui::MainWindow>(*session_, *store_, help_);
         window_->setEndProgram([this] { ++ends_; });
     }
 
@@ -212,6 +214,7 @@ private:
     FastPump pump_{clock_};
     maze::SeededRandom random_{20240613};
     int ends_ = 0;
+    std::unique_ptr<maze::Session> session_;
     std::unique_ptr<ui::MainWindow> window_;
 
 private slots:
@@ -233,6 +236,7 @@ private slots:
     void cleanup()
     {
         window_.reset();
+        session_.reset();
         store_.reset();
         dir_.reset();
     }

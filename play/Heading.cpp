@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "model/Assert.h"
 #include "play/Game.h"
 
 namespace maze {
@@ -38,6 +39,8 @@ int headingCode(char heading)
 int Game::TurnHeading(char heading, int index)
 {
     const int code = headingCode(heading);
+    DALVO_ASSERT(code >= 0);
+    DALVO_ASSERT(index >= 0 && index <= 3);
     if (code < 0 || index < 0 || index > 3) {
         return kNorth;
     }
@@ -53,7 +56,7 @@ bool Game::wallAhead(int code) const
     case kNorth: return y == 1 || (wall[y - 1][x] & kSouthWall) != 0;
     case kSouth: return y == state_.Yn || (wall[y][x] & kSouthWall) != 0;
     case kWest: return x == 1 || (wall[y][x - 1] & kEastWall) != 0;
-    default: return x == state_.Xn || (wall[y][x] & kEastWall) != 0;
+    default: DALVO_ASSERT(code == kEast); return x == state_.Xn || (wall[y][x] & kEastWall) != 0;
     }
 }
 
@@ -66,6 +69,7 @@ void Game::resetLabelColours()
 
 void Game::TurnCommand(int index, int shift)
 {
+    DALVO_ASSERT(index >= 0 && index <= 3);
     if (!playable() || index < 0 || index > 3) {
         return;
     }
@@ -129,7 +133,11 @@ void Game::ShowCorridorView()
     case 'N': left = westOpen; right = eastOpen; break;
     case 'S': left = eastOpen; right = westOpen; break;
     case 'E': left = northOpen; right = southOpen; break;
-    default: left = southOpen; right = northOpen; break;
+    default:
+        DALVO_ASSERT(maze_.Heading == 'W');
+        left = southOpen;
+        right = northOpen;
+        break;
     }
     const int mask = (left ? 1 : 0) + (right ? 2 : 0);
     const View front = kCorridorViews[mask];

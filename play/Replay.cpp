@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/Assert.h"
 #include "model/Rounding.h"
 #include "play/Game.h"
 
@@ -56,7 +57,9 @@ const Transition& transitionFor(Move move, const SealState& seal)
     switch (move) {
     case Move::East: return kTransitions[odd(seal.EastCount)];
     case Move::West: return kTransitions[2 + odd(seal.WestCount)];
-    default: return kTransitions[4 + 2 * seal.PairFlag + odd(seal.VertCount)];
+    default:
+        DALVO_ASSERT(seal.PairFlag == 0 || seal.PairFlag == 1);
+        return kTransitions[4 + 2 * seal.PairFlag + odd(seal.VertCount)];
     }
 }
 
@@ -84,6 +87,7 @@ void apply(const Transition& row, SealState& seal)
 
 void Game::ShowMarker(int k)
 {
+    DALVO_ASSERT(k >= 0 && k < kMarkerCount);
     if (k < 0 || k >= kMarkerCount) {
         return;
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Assert.h"
 #include "model/Checkpoints.h"
 #include "model/Rounding.h"
 #include "play/Game.h"
@@ -33,7 +34,7 @@ Offset offsetOf(char heading)
     case 'N': return {0, -1};
     case 'S': return {0, 1};
     case 'W': return {-1, 0};
-    default: return {1, 0};
+    default: DALVO_ASSERT(heading == 'E'); return {1, 0};
     }
 }
 

@@ -6,8 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
-#include <algorithm>
 
+#include "model/Assert.h"
 #include "ui/DesignedControls.h"
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
@@ -18,10 +18,13 @@ namespace ui {
 
 namespace {
 
+// The control of an array by its index; a bad index is a fault of the caller.
 template <typename T, std::size_t N>
 T* at(T* const (&controls)[N], int index)
 {
-    return index >= 0 && index < static_cast<int>(N) ? controls[index] : nullptr;
+    const bool known = index >= 0 && index < static_cast<int>(N);
+    DALVO_ASSERT(known);
+    return known ? controls[index] : nullptr;
 }
 
 }  // namespace
@@ -50,6 +53,7 @@ QLabel* WindowAdapter::captionLabel(maze::Caption caption) const
     case maze::Caption::Heading: return c_.Label3[1];
     case maze::Caption::Clock: return c_.Label4[1];
     }
+    DALVO_ASSERT(!"a caption the window has");
     return nullptr;
 }
 
@@ -144,7 +148,8 @@ maze::PixelRect WindowAdapter::mapGeometry() const
 
 void WindowAdapter::resizeMap(int width, int height)
 {
-    c_.Picture1->resize(std::max(0, width), std::max(0, height));
+    DALVO_ASSERT(width >= 0 && height >= 0);
+    c_.Picture1->resize(width, height);
 }
 
 void WindowAdapter::restoreMapSize()
@@ -178,7 +183,8 @@ void WindowAdapter::setMarkerVisible(maze::Marker which, bool visible)
 void WindowAdapter::setMarkerGeometry(maze::Marker which, int left, int top, int width, int height)
 {
     if (QLabel* label = marker(which)) {
-        label->setGeometry(left, top, std::max(0, width), std::max(0, height));
+        DALVO_ASSERT(width >= 0 && height >= 0);
+        label->setGeometry(left, top, width, height);
     }
 }
 

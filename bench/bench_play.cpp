@@ -13,34 +13,28 @@
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// Answers every box at once, noting when "GAME START !" came up.
-class TimedBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string& text) override
-    {
-        if (text == "GAME START !") {
-            gameStartShown = Stopwatch::now();
-        }
-        return true;
-    }
-    Stopwatch::time_point gameStartShown;
-};
-
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
-
+// Every box is answered at once; the harness notes when "GAME START !" came up.
 struct Harness {
+    Harness()
+    {
+        boxes.onShow = [this](const maze::testing::Box& box) {
+            if (box.text == "GAME START !") {
+                gameStartShown = Stopwatch::now();
+            }
+        };
+    }
     QTemporaryDir folder;
     ui::SettingsStore store{folder.filePath("TNV.ini")};
-    NoHelp help;
-    TimedBoxes boxes;
+    maze::testing::FakeHelp help;
+    maze::testing::FakeBoxes boxes;
+    Stopwatch::time_point gameStartShown;
     ui::SystemClock clock;
     ui::QtEventPump pump;
     maze::ClockSeededRandom random;
@@ -61,7 +55,7 @@ void BM_StartToGameStartBox(benchmark::State& run)
         h.window.gameWindow().restoreMapSize();
         const auto start = Stopwatch::now();
         h.window.game().StartGame();
-        const std::chrono::duration<double> took = h.boxes.gameStartShown - start;
+        const std::chrono::duration<double> took = h.gameStartShown - start;
         run.SetIterationTime(took.count());
         h.window.game().StopGame();
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/MazeGenerator.h"
-#include "tests/play/Fakes.h"
+#include "tests/play/PlayRig.h"
 
 namespace maze::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/Assert.h"
-#include "tests/play/Fakes.h"
+#include "tests/play/PlayRig.h"
 
 namespace maze::testing {
 namespace {

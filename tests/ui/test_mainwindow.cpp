@@ -25,55 +25,24 @@
 #include "ui/MapPanel.h"
 #include "ui/PrintPanel.h"
 #include "ui/SettingsStore.h"
-#include "tests/ui/UiFakes.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
-using ui::testing::FakeBoxes;
-using ui::testing::FakeClock;
+using maze::testing::FakeBoxes;
+using maze::testing::FakeClock;
+using maze::testing::FakeHelp;
+using maze::testing::FakePump;
 
-struct HelpCall {
-    QWidget* owner;
-    QString file;
-    ui::HelpCommand command;
-    QString keyword;
-};
-
-class FakeHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget* owner, const QString& file, ui::HelpCommand command,
-                 const QString& keyword) override
-    {
-        calls.push_back({owner, file, command, keyword});
+QStringList boxTexts(const FakeBoxes& boxes)
+{
+    QStringList texts;
+    for (const std::string& text : boxes.texts()) {
+        texts << QString::fromStdString(text);
     }
-    std::vector<HelpCall> calls;
-};
-
-// Waiting costs no real time: a sleep moves the fake clock on.
-class FastPump : public maze::EventPump {
-public:
-    explicit FastPump(FakeClock& clock) : clock_(clock) {}
-    void processEvents() override
-    {
-        if (onProcess) {
-            onProcess();
-        }
-    }
-    void sleep(double seconds) override
-    {
-        clock_.now += seconds;
-        ++sleeps;
-        if (onSleep) {
-            onSleep();
-        }
-    }
-    std::function<void()> onProcess;
-    std::function<void()> onSleep;
-    int sleeps = 0;
-
-private:
-    FakeClock& clock_;
-};
+    return texts;
+}
 
 QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 
@@ -211,7 +180,7 @@ private:
     FakeBoxes boxes_;
     FakeHelp help_;
     FakeClock clock_;
-    FastPump pump_{clock_};
+    FakePump pump_{clock_};
     maze::SeededRandom random_{20240613};
     int ends_ = 0;
     std::unique_ptr<maze::Session> session_;
@@ -229,7 +198,7 @@ private slots:
         clock_.now = 10 * 3600 + 0.25;
         pump_.onProcess = nullptr;
         pump_.onSleep = nullptr;
-        pump_.sleeps = 0;
+        pump_.sleeps.clear();
         ends_ = 0;
     }
 
@@ -527,7 +496,7 @@ private slots:
         action("FIN")->trigger();
         QCOMPARE(boxes_.shown.size(), std::size_t{1});
         QCOMPARE(boxes_.shown[0].kind, maze::BoxKind::InformationOkCancel);
-        QCOMPARE(boxes_.shown[0].text, QStringLiteral("迷路を終了します。"));
+        QCOMPARE(QString::fromStdString(boxes_.shown[0].text), QStringLiteral("迷路を終了します。"));
         QCOMPARE(ends_, 1);
         QCOMPARE(store_->read(QStringLiteral("Xn"), QString()), QStringLiteral("20"));
         QCOMPARE(store_->read(QStringLiteral("PointKazu"), QString()), QStringLiteral("3"));
@@ -553,7 +522,7 @@ private slots:
         QCOMPARE(ends_, 1);
         QCOMPARE(store_->read(QStringLiteral("Xn"), QString()), QStringLiteral("8"));
         // The abandoned build went no further: no dump, no announcement, no clock.
-        QCOMPARE(boxes_.texts(), QStringList{"迷路を終了します。"});
+        QCOMPARE(boxTexts(boxes_), QStringList{"迷路を終了します。"});
         QVERIFY(window_->picture2Panel().lines().isEmpty());
         QVERIFY(!control<QTimer>("Timer1")->isActive());
     }
@@ -921,18 +890,18 @@ private slots:
         startGame();
         const maze::GameState& state = window_->state();
         const maze::Maze& maze = window_->maze();
-        QCOMPARE(boxes_.texts().last(), QStringLiteral("GAME START !"));
+        QCOMPARE(boxTexts(boxes_).last(), QStringLiteral("GAME START !"));
 
         walkToOpenExit();
-        QVERIFY(boxes_.texts().contains(QStringLiteral("全てのチェックポイントはクリアしました\r\n出口は開かれました。")));
+        QVERIFY(boxTexts(boxes_).contains(QStringLiteral("全てのチェックポイントはクリアしました\r\n出口は開かれました。")));
         QVERIFY(!control("Image1(2)")->isHidden());
 
         const int track = maze.TrackCount();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
         // The replay paused once a cell, plus once at the exit.
-        QCOMPARE(pump_.sleeps, track);
-        const QStringList texts = boxes_.texts();
+        QCOMPARE(int(pump_.sleeps.size()), track);
+        const QStringList texts = boxTexts(boxes_);
         QVERIFY(texts.at(texts.size() - 2).startsWith(QStringLiteral("GOAL !\r\n時間は\r\n")));
         QCOMPARE(texts.last(), QStringLiteral("もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい"));
 
@@ -975,9 +944,9 @@ private slots:
             action("FIN")->trigger();
         };
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(pump_.sleeps, 1);
+        QCOMPARE(int(pump_.sleeps.size()), 1);
         QCOMPARE(ends_, 1);
-        QCOMPARE(boxes_.texts().last(), QStringLiteral("迷路を終了します。"));
+        QCOMPARE(boxTexts(boxes_).last(), QStringLiteral("迷路を終了します。"));
         QCOMPARE(store_->read(QStringLiteral("Xn"), QString()), QStringLiteral("5"));
         // The seal stays on the entrance cell, where the first pause began.
         QCOMPARE(control("Image2(0)")->pos(), QPoint(2, 2));

@@ -318,6 +318,7 @@ void MainWindow::connectEvents()
     connect(c_.Info, &QAction::triggered, this, [this] {
         AboutBox about(game_, this);
         about.exec();
+        takeKeyboardBack();
     });
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
@@ -356,6 +357,16 @@ void MainWindow::settingsCommand()
     // Closing the dialog discards it; the next opening starts afresh.
     delete form2_.data();
     showMazeSize();
+    takeKeyboardBack();
+}
+
+// A closed dialog hands the keyboard back to the window, also where no window
+// manager does it, so that the keys keep reaching the game.
+void MainWindow::takeKeyboardBack()
+{
+    if (!ending_) {
+        activateWindow();
+    }
 }
 
 void MainWindow::exitCommand()

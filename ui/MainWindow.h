@@ -74,6 +74,7 @@ private:
     void showMazeSize();
 
     SettingsDialog& form2();
+    void takeKeyboardBack();
     void endProgram();
 
     maze::Session& session_;

@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-ipafont fonts-ipaexfont fonts-liberation fontconfig
   # a real window for the window tests and screenshots
   xvfb xauth xdotool imagemagick
+  # Qt's own Japanese texts (standard buttons, context menus)
+  qt6-translations-l10n
   # the walking-frames benchmark counts damage on an X server
   pkg-config libxcb-damage0-dev
 )

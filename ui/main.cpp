@@ -8,6 +8,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
+#include "ui/QtTranslation.h"
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
 
@@ -18,6 +19,7 @@ int main(int, char* argv[])
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    ui::installQtTranslation(app);
     // The designed faces must be mapped before the first window resolves them.
     ui::installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("dalvo"));

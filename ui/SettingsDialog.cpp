@@ -378,6 +378,12 @@ void SettingsDialog::checkPointField()
 void SettingsDialog::okPressed()
 {
     Controls& c = *c_;
+    // A size field that still has the focus (OK pressed without moving it,
+    // as an accessibility action does) gets the check that leaving it runs.
+    for (int field = 0; field < 2; ++field) {
+        if (focusWidget() == c.Text1[field])
+            leaveSizeField(field);
+    }
     state_.LdispFlag = c.Check1->isChecked() ? 1 : 0;
     const int size = c.sizeGroup->checkedId();
     if (size >= 0 && size < 3) {

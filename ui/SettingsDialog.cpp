@@ -210,6 +210,11 @@ void SettingsDialog::buildControls()
         field->installEventFilter(this);
         c.Text1[i] = field;
     }
+    // What a screen reader says for the fields, in the words their captions show.
+    c.Text1[0]->setAccessibleName(QStringLiteral("迷路の大きさ X"));
+    c.Text1[1]->setAccessibleName(QStringLiteral("迷路の大きさ Y"));
+    c.Label1[1]->setBuddy(c.Text1[0]);
+    c.Label1[2]->setBuddy(c.Text1[1]);
 
     c.Image1 = new QLabel(this);
     c.Image1->setObjectName(QStringLiteral("Image1"));
@@ -245,6 +250,8 @@ void SettingsDialog::buildControls()
     c.Text2->setFont(designFont(kTimes, 12, true));
     c.Text2->setAlignment(Qt::AlignCenter);
     c.Text2->setMaxLength(1);
+    c.Text2->setAccessibleName(QStringLiteral("チェックポイント数"));
+    c.Label1[3]->setBuddy(c.Text2);
 
     c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -595,6 +595,25 @@ private slots:
             QCOMPARE(sizeField(*dialog, focus)->text(), QStringLiteral("5"));
     }
 
+    void everyFieldHasAnAccessibleName_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("X") << "Text1_0" << "迷路の大きさ X";
+        QTest::newRow("Y") << "Text1_1" << "迷路の大きさ Y";
+        QTest::newRow("checkpoints") << "Text2" << "チェックポイント数";
+    }
+
+    void everyFieldHasAnAccessibleName()
+    {
+        QFETCH(QString, field);
+        auto dialog = makeDialog();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QLineEdit>(*dialog, field));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QTEST(face->text(QAccessible::Name), "name");
+    }
+
     void cancelChangesNothing()
     {
         state_.SepFlag = 1;

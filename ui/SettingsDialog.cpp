@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -22,6 +21,7 @@
 
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
+#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -31,24 +31,6 @@ const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 const std::string kSizeRange = "迷路の大きさはX,Y共5以上60以内です。";
-
-// A rectangle outline in the window-text colour, drawn inside its bounds and
-// below the controls, as the frames of the layout are.
-class Outline : public QWidget {
-public:
-    explicit Outline(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 struct ColourRow {
     std::optional<maze::Rgb> background;
@@ -107,9 +89,9 @@ QPixmap iconPicture(QSize size)
 
 struct SettingsDialog::Controls {
     QLabel* Label1[4] = {};
-    Outline* Shape1 = nullptr;
-    Outline* Shape2 = nullptr;
-    Outline* Shape3 = nullptr;
+    Shape* Shape1 = nullptr;
+    Shape* Shape2 = nullptr;
+    Shape* Shape3 = nullptr;
     QRadioButton* Option1[4] = {};
     QButtonGroup* sizeGroup = nullptr;
     QLineEdit* Text1[2] = {};
@@ -151,13 +133,13 @@ void SettingsDialog::buildControls()
 {
     Controls& c = *c_;
     // The outlines first, so that every control lies above them.
-    c.Shape1 = new Outline(this);
+    c.Shape1 = new Shape(Shape::Kind::Rectangle, 1, this);
     c.Shape1->setObjectName(QStringLiteral("Shape1"));
     c.Shape1->setGeometry(twipsRect(60, 360, 3024, 1632));
-    c.Shape2 = new Outline(this);
+    c.Shape2 = new Shape(Shape::Kind::Rectangle, 1, this);
     c.Shape2->setObjectName(QStringLiteral("Shape2"));
     c.Shape2->setGeometry(twipsRect(1584, 576, 1380, 1332));
-    c.Shape3 = new Outline(this);
+    c.Shape3 = new Shape(Shape::Kind::Rectangle, 1, this);
     c.Shape3->setObjectName(QStringLiteral("Shape3"));
     c.Shape3->setGeometry(twipsRect(3180, 1440, 2292, 492));
 

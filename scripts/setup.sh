@@ -15,6 +15,8 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick
   # Qt's own Japanese texts (standard buttons, context menus)
   qt6-translations-l10n
+  # accessibility switched on offscreen in the announcer's test
+  qt6-base-private-dev
   # the walking-frames benchmark counts damage on an X server
   pkg-config libxcb-damage0-dev
 )

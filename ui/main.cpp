@@ -21,7 +21,7 @@ int main(int, char* argv[])
     // The designed faces must be mapped before the first window resolves them.
     ui::installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("dalvo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dalvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DALVO_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/assets/icon.png"));
     icon.addFile(QStringLiteral(":/assets/icon@2x.png"));

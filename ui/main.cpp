@@ -1,9 +1,12 @@
 // The maze game: the splash window first, then the main window.
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
 #include <memory>
 
 #include "model/Random.h"
+#include "ui/CommandLine.h"
+#include "ui/FontWarning.h"
 #include "ui/HelpViewer.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
@@ -11,8 +14,17 @@
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
 
-int main(int, char* argv[])
+int main(int argc, char* argv[])
 {
+    // --help and --version, a mistaken option, or no display: answered without a window.
+    const auto environment = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    if (const std::optional<int> status =
+            ui::handleCommandLine(argc, argv, stdout, stderr, environment))
+        return *status;
+
     // The game has no command line: Qt gets only the program's name, so that
     // no option can change how the windows look or behave.
     int qtArgc = 1;
@@ -20,6 +32,7 @@ int main(int, char* argv[])
     QApplication app(qtArgc, qtArgv);
     // The designed faces must be mapped before the first window resolves them.
     ui::installFontSubstitutions();
+    ui::warnIfNoJapaneseFont();
     QApplication::setApplicationName(QStringLiteral("dalvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DALVO_APP_ID));
     QIcon icon;

@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-ipafont fonts-ipaexfont fonts-liberation fontconfig
   # a real window for the window tests and screenshots
   xvfb xauth xdotool imagemagick
+  # checks of the installed files and the Debian package
+  desktop-file-utils appstream lintian dpkg-dev file man-db
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // terminal without one; no argument is ever passed on to Qt.
 #include "ui/CommandLine.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace ui {
@@ -97,6 +98,14 @@ std::string displayProblem(const EnvironmentLookup& environment)
                                                         : "WAYLAND_DISPLAY";
     return "cannot open a display: QT_QPA_PLATFORM is '" + *chosen + "', which needs " + needed
         + ", and it is not set";
+}
+
+EnvironmentLookup processEnvironment()
+{
+    return [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
 }
 
 std::optional<int> handleCommandLine(int argc, const char* const argv[], std::FILE* out,

@@ -39,9 +39,13 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 // a frame buffer) and platforms this check does not know are left to the toolkit.
 std::string displayProblem(const EnvironmentLookup& environment);
 
+// The program's own environment.
+EnvironmentLookup processEnvironment();
+
 // Carries out the command line of main(): prints the usage, the version or the mistake and
 // gives the exit status, or gives none when the game is to start.
-std::optional<int> handleCommandLine(int argc, const char* const argv[], std::FILE* out,
-                                     std::FILE* err, const EnvironmentLookup& environment);
+std::optional<int> handleCommandLine(int argc, const char* const argv[], std::FILE* out = stdout,
+                                     std::FILE* err = stderr,
+                                     const EnvironmentLookup& environment = processEnvironment());
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 // The maze game: the splash window first, then the main window.
 #include <QApplication>
 #include <QIcon>
-#include <cstdlib>
 #include <memory>
 
 #include "model/Random.h"
@@ -17,16 +16,11 @@
 int main(int argc, char* argv[])
 {
     // --help and --version, a mistaken option, or no display: answered without a window.
-    const auto environment = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    if (const std::optional<int> status =
-            ui::handleCommandLine(argc, argv, stdout, stderr, environment))
+    if (const std::optional<int> status = ui::handleCommandLine(argc, argv))
         return *status;
 
-    // The game has no command line: Qt gets only the program's name, so that
-    // no option can change how the windows look or behave.
+    // Qt gets only the program's name, so that no option can change how the
+    // windows look or behave.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

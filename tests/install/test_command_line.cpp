@@ -1,5 +1,7 @@
 // The command line of the real program: the usage, the version, mistakes, and what happens
 // without a display. Each case starts the built program with its own environment.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>

@@ -7,7 +7,6 @@
 #include <QHelpEngineCore>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>

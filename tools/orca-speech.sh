@@ -9,7 +9,14 @@ mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 # Without a sound device speech-dispatcher aborts; the null driver keeps it alive.
 printf 'default_driver=null\n' > "$HOME/.libao"
 pids=()
-stop() { for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done; }
+# Each started process and the helpers it started (the accessibility bus runs
+# its own D-Bus daemon); Orca may ignore SIGTERM, hence SIGKILL.
+stop() {
+  for p in "${pids[@]}"; do
+    for child in $(pgrep -P "$p"); do kill -9 "$child" 2>/dev/null; done
+    kill -9 "$p" 2>/dev/null
+  done
+}
 trap stop EXIT
 
 exec 3<> "$work/displayfd"

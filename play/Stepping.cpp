@@ -42,6 +42,9 @@ Offset offsetOf(char heading)
 constexpr View kStillViews[] = {View::Corridor,     View::Wall,        View::Exit,
                                 View::OpeningRight, View::OpeningLeft, View::OpeningsBoth};
 
+// How long each walking frame stays on the screen: two refreshes at 60 Hz.
+constexpr double kFrameSeconds = 0.03;
+
 }  // namespace
 
 void Game::StepForward()
@@ -73,8 +76,8 @@ void Game::StepForward()
     CheckPoint(state_.PosX, state_.PosY, 0, state_, maze_, boxes_, window_.messagePanel());
 }
 
-// Two passes of two frames; the forced repaints are what makes them seen, as
-// no events are handled in between.
+// Two passes of two frames, each painted at once and held on the screen for a
+// moment; no events are handled in between.
 void Game::walkingAnimation()
 {
     for (int pass = 1; pass <= 2; ++pass) {
@@ -83,9 +86,11 @@ void Game::walkingAnimation()
         }
         window_.setViewVisible(View::WalkingFirst, true);
         window_.repaintView(View::WalkingFirst);
+        pump_.holdFrame(kFrameSeconds);
         window_.setViewVisible(View::WalkingSecond, true);
         window_.setViewVisible(View::WalkingFirst, false);
         window_.repaintView(View::WalkingSecond);
+        pump_.holdFrame(kFrameSeconds);
         window_.setViewVisible(View::Corridor, pass == 1);
         window_.setViewVisible(View::WalkingSecond, pass != 1);
     }

@@ -22,6 +22,7 @@
 #include "ui/DesignedControls.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
+#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -93,9 +94,9 @@ constexpr LabelDesign kLabel1[4] = {
 
 struct SettingsDialog::Controls {
     QLabel* Label1[4] = {};
-    Outline* Shape1 = nullptr;
-    Outline* Shape2 = nullptr;
-    Outline* Shape3 = nullptr;
+    Shape* Shape1 = nullptr;
+    Shape* Shape2 = nullptr;
+    Shape* Shape3 = nullptr;
     QRadioButton* Option1[4] = {};
     QButtonGroup* sizeGroup = nullptr;
     QLineEdit* Text1[2] = {};
@@ -132,10 +133,15 @@ void SettingsDialog::buildControls()
 {
     Controls& c = *c_;
     // The outlines first, so that every control lies above them.
-    using Corners = Outline::Corners;
-    c.Shape1 = new Outline(this, "Shape1", Corners::Square, {60, 360, 3024, 1632});
-    c.Shape2 = new Outline(this, "Shape2", Corners::Square, {1584, 576, 1380, 1332});
-    c.Shape3 = new Outline(this, "Shape3", Corners::Square, {3180, 1440, 2292, 492});
+    c.Shape1 = new Shape(Shape::Kind::Rectangle, 1, this);
+    c.Shape1->setObjectName(QStringLiteral("Shape1"));
+    c.Shape1->setGeometry(twipsRect(60, 360, 3024, 1632));
+    c.Shape2 = new Shape(Shape::Kind::Rectangle, 1, this);
+    c.Shape2->setObjectName(QStringLiteral("Shape2"));
+    c.Shape2->setGeometry(twipsRect(1584, 576, 1380, 1332));
+    c.Shape3 = new Shape(Shape::Kind::Rectangle, 1, this);
+    c.Shape3->setObjectName(QStringLiteral("Shape3"));
+    c.Shape3->setGeometry(twipsRect(3180, 1440, 2292, 492));
 
     c.Label1[0] = makeLabel(this, kLabel1[0]);
 
@@ -171,6 +177,11 @@ void SettingsDialog::buildControls()
         field->installEventFilter(this);
         c.Text1[i] = field;
     }
+    // What a screen reader says for the fields, in the words their captions show.
+    c.Text1[0]->setAccessibleName(QStringLiteral("迷路の大きさ X"));
+    c.Text1[1]->setAccessibleName(QStringLiteral("迷路の大きさ Y"));
+    c.Label1[1]->setBuddy(c.Text1[0]);
+    c.Label1[2]->setBuddy(c.Text1[1]);
 
     c.Image1 = new QLabel(this);
     c.Image1->setObjectName(QStringLiteral("Image1"));
@@ -204,6 +215,8 @@ void SettingsDialog::buildControls()
     c.Text2->setFont(designFont(Face::Times, 12, Weight::Bold));
     c.Text2->setAlignment(Qt::AlignCenter);
     c.Text2->setMaxLength(1);
+    c.Text2->setAccessibleName(QStringLiteral("チェックポイント数"));
+    c.Label1[3]->setBuddy(c.Text2);
 
     c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -337,6 +350,12 @@ void SettingsDialog::checkPointField()
 void SettingsDialog::okPressed()
 {
     Controls& c = *c_;
+    // A size field that still has the focus (OK pressed without moving it,
+    // as an accessibility action does) gets the check that leaving it runs.
+    for (int field = 0; field < 2; ++field) {
+        if (focusWidget() == c.Text1[field])
+            leaveSizeField(field);
+    }
     state_.LdispFlag = c.Check1->isChecked() ? 1 : 0;
     const int size = c.sizeGroup->checkedId();
     if (size >= 0 && size < 3) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "model/Rounding.h"
+#include "ui/DesignedControls.h"
 
 namespace ui {
 
@@ -35,16 +36,16 @@ QFont designFont(const QString& family, double points, bool bold)
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
+    QFont::insertSubstitutions(faceName(Face::Mincho),
                                {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
                                 QStringLiteral("Noto Serif CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
+    QFont::insertSubstitutions(faceName(Face::PMincho),
                                {QStringLiteral("IPAPMincho"), QStringLiteral("IPAexMincho"),
                                 QStringLiteral("Noto Serif CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+    QFont::insertSubstitutions(faceName(Face::Gothic),
                                {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
                                 QStringLiteral("Noto Sans CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+    QFont::insertSubstitutions(faceName(Face::Times),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("IPAPMincho")});
 }
 

@@ -25,8 +25,8 @@ QColor colourOf(maze::Rgb colour);
 int twips(double value);
 QRect twipsRect(double left, double top, double width, double height);
 
-// The faces of the layout ("ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "Times New Roman")
-// at a point size of the 120-dpi design.
+// A face of the layout (named in DesignedControls.h) at a point size of the
+// 120-dpi design.
 QFont designFont(const QString& family, double points, bool bold = false);
 
 // Maps the designed faces to the closest installed ones. Call before the first

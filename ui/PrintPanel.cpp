@@ -3,13 +3,103 @@
 // line, and nothing is wrapped or scrolled.
 #include "ui/PrintPanel.h"
 
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace ui {
 
+namespace {
+
+// What a screen reader finds on a panel: the printed text, readable as text
+// and as the description, and whether the panel can be seen at all.
+class PrintPanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PrintPanelAccessible(PrintPanel* panel) : QAccessibleWidget(panel) {}
+
+    const PrintPanel* panel() const { return static_cast<const PrintPanel*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (panel()->outsideWindow()) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            return panel()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // QAccessibleTextInterface: the printed text, read only, without a caret
+    // or a selection.
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = panel()->text();
+        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
+        const qsizetype end = endOffset < 0 ? all.size() : std::clamp<qsizetype>(endOffset, start, all.size());
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(panel()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+};
+
+QAccessibleInterface* printPanelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PrintPanel::staticMetaObject.className()) && object->isWidgetType()) {
+        return new PrintPanelAccessible(static_cast<PrintPanel*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 PrintPanel::PrintPanel(QWidget* parent) : QFrame(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(printPanelFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     // The classic sunken panel with its two-pixel frame.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
@@ -27,9 +117,11 @@ void PrintPanel::print(const std::string& text, bool stayOnLine)
     const QStringList parts = QString::fromStdString(text).split(QStringLiteral("\r\n"));
     lines_.last() += parts.first();
     for (qsizetype i = 1; i < parts.size(); ++i) {
+        emit linePrinted(lines_.last());
         lines_.append(parts[i]);
     }
     if (!stayOnLine) {
+        emit linePrinted(lines_.last());
         lines_.append(QString());
     }
     printed();
@@ -44,10 +136,32 @@ QStringList PrintPanel::lines() const
     return result;
 }
 
+QString PrintPanel::text() const { return lines().join(QLatin1Char('\n')); }
+
+bool PrintPanel::outsideWindow() const
+{
+    const QWidget* area = parentWidget();
+    return area != nullptr && !area->rect().intersects(geometry());
+}
+
 void PrintPanel::printed()
 {
-    setAccessibleDescription(lines().join(QLatin1Char('\n')));
     update();
+    // The description follows once per pass of the event loop, however many
+    // statements were printed: a dump prints hundreds of them in one go.
+    if (!publishing_) {
+        publishing_ = true;
+        QTimer::singleShot(0, this, &PrintPanel::publishText);
+    }
+}
+
+void PrintPanel::publishText()
+{
+    publishing_ = false;
+    const QString now = text();
+    if (accessibleDescription() != now) {
+        setAccessibleDescription(now);
+    }
 }
 
 void PrintPanel::paintEvent(QPaintEvent* event)

@@ -20,15 +20,28 @@ public:
     // The lines printed since the last clear; the line the print position
     // stays on is included once something stands on it.
     QStringList lines() const;
+    // The printed lines as one text, one line after the other; screen readers
+    // read it as the panel's text and its description.
+    QString text() const;
+
+    // A panel that lies wholly outside its window's area is never seen:
+    // screen readers are told it is neither visible nor on the screen.
+    bool outsideWindow() const;
+
+signals:
+    // A line has been finished: the print position moved on to the next one.
+    void linePrinted(const QString& line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void printed();
+    void publishText();
 
     // Every line so far; the last one is where the print position is.
     QStringList lines_{QString()};
+    bool publishing_ = false;
 };
 
 }  // namespace ui

@@ -54,6 +54,8 @@ private slots:
         const QString second = walls ? QStringLiteral(" 01").repeated(row.size())
                                      : QStringLiteral(" 007").repeated(row.size());
         QCOMPARE(panel.lines(), (QStringList{line, second}));
+        // A screen reader is told once the event loop runs, not after every statement.
+        QCoreApplication::processEvents();
         QCOMPARE(panel.accessibleDescription(), line + QLatin1Char('\n') + second);
     }
 
@@ -92,6 +94,7 @@ private slots:
             panel.print(statement.toStdString(), stay);
         }
         QCOMPARE(window_->picture5Panel().lines(), lines);
+        QCoreApplication::processEvents();
         QCOMPARE(window_->picture5Panel().accessibleDescription(), lines.join(QLatin1Char('\n')));
     }
 

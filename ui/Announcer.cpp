@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 namespace ui {
@@ -34,6 +36,11 @@ QAccessibleInterface* announcerFactory(const QString& className, QObject* object
 // Texts spoken in one announcement are read one after the other.
 const QString kBetweenTexts = QStringLiteral("\n");
 
+// When a box closes, the reader first speaks the window that gets the focus
+// back; what waited for the box comes a moment later, so that it is neither
+// cut off by that nor split from what the game shows right after the box.
+constexpr int kAfterBoxMilliseconds = 250;
+
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
@@ -57,9 +64,14 @@ void Announcer::say(const QString& text)
         return;
     }
     pending_.append(text);
-    if (!scheduled_) {
+    schedule();
+}
+
+void Announcer::schedule(int milliseconds)
+{
+    if (!scheduled_ && !waitingFor_) {
         scheduled_ = true;
-        QTimer::singleShot(0, this, &Announcer::flush);
+        QTimer::singleShot(milliseconds, this, &Announcer::flush);
     }
 }
 
@@ -87,6 +99,11 @@ void Announcer::flush()
     if (pending_.isEmpty()) {
         return;
     }
+    QWidget* box = QApplication::activeModalWidget();
+    if (box != nullptr && box->window() != window()) {
+        waitFor(box);
+        return;
+    }
     if (pendingStatus_ >= 0) {
         status_ = pending_.at(pendingStatus_);
     }
@@ -99,6 +116,39 @@ void Announcer::flush()
         setAccessibleName(text);
     }
     show();
+}
+
+void Announcer::waitFor(QWidget* box)
+{
+    if (waitingFor_ == box) {
+        return;
+    }
+    if (waitingFor_) {
+        waitingFor_->removeEventFilter(this);
+    }
+    waitingFor_ = box;
+    box->installEventFilter(this);
+    connect(box, &QObject::destroyed, this, &Announcer::boxGone, Qt::UniqueConnection);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == waitingFor_ && event->type() == QEvent::Hide) {
+        boxGone();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::boxGone()
+{
+    if (waitingFor_) {
+        waitingFor_->removeEventFilter(this);
+        disconnect(waitingFor_, &QObject::destroyed, this, &Announcer::boxGone);
+    }
+    waitingFor_ = nullptr;
+    if (!pending_.isEmpty()) {
+        schedule(kAfterBoxMilliseconds);
+    }
 }
 
 }  // namespace ui

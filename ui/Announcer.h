@@ -3,6 +3,7 @@
 // announcement hides it and shows it again, which readers speak every time.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,14 +32,24 @@ public:
     QString status() const { return status_; }
 
     // Everything asked for since the last announcement is spoken together,
-    // once control returns to the event loop; this speaks it at once.
+    // once control returns to the event loop; this speaks it at once. While
+    // a modal box of another window is up, the reader is busy with the box:
+    // the announcement waits until the box has gone.
     void flush();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void schedule(int milliseconds = 0);
+    void waitFor(QWidget* box);
+    void boxGone();
+
     QStringList pending_;
     int pendingStatus_ = -1;  // index of the status in pending_, or -1
     QString status_;
     bool scheduled_ = false;
+    QPointer<QWidget> waitingFor_;
 };
 
 }  // namespace ui

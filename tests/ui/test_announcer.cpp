@@ -3,11 +3,13 @@
 // nothing for a status that did not change.
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <algorithm>
 #include <vector>
 
 #include "ui/Announcer.h"
@@ -167,6 +169,38 @@ private slots:
         QCOMPARE(spokenSinceLastCall(), QStringList{});
         announcer_->setStatus(QStringLiteral("東を向いています。"));
         QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("東を向いています。")});
+    }
+
+    void aModalBoxIsNotTalkedOver_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("box closed") << false;
+        QTest::newRow("box destroyed") << true;
+    }
+
+    // While a modal box of another window is up, the reader reads the box;
+    // what was said meanwhile comes once the box has gone, all together.
+    void aModalBoxIsNotTalkedOver()
+    {
+        QFETCH(bool, destroyed);
+        auto box = std::make_unique<QDialog>(window_.get());
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        announcer_->say(QStringLiteral("全てのチェックポイントはクリア"));
+        announcer_->setStatus(QStringLiteral("東向き。前は通路。"));
+        QTest::qWait(50);
+        QCOMPARE(spokenSinceLastCall(), QStringList{});
+        if (destroyed) {
+            box.reset();
+        } else {
+            box->hide();
+        }
+        QTRY_VERIFY(std::any_of(seen_.begin(), seen_.end(),
+                                [](const Seen& s) { return s.type == QAccessible::ObjectShow; }));
+        QCOMPARE(spokenSinceLastCall(),
+                 QStringList{QStringLiteral("全てのチェックポイントはクリア\n東向き。前は通路。")});
+        QCOMPARE(announcer_->status(), QStringLiteral("東向き。前は通路。"));
     }
 
     // It never shows on the screen: the window looks the same with it.

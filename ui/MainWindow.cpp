@@ -16,12 +16,14 @@
 
 #include "model/Rounding.h"
 #include "ui/AboutBox.h"
+#include "ui/Announcer.h"
 #include "ui/DesignedControls.h"
 #include "ui/HelpViewer.h"
 #include "ui/KeyRouting.h"
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MapPanel.h"
+#include "ui/PlayNarrator.h"
 #include "ui/PrintPanel.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
@@ -92,6 +94,7 @@ MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService
     buildControlPanel();
     buildPanels();
     buildMenus();
+    buildNarrator();
     c_.Timer1 = new QTimer(this);
     c_.Timer1->setObjectName(QStringLiteral("Timer1"));
     c_.Timer1->setInterval(kTimer1Milliseconds);
@@ -297,6 +300,14 @@ void MainWindow::buildMenus()
     name(c_.About_Help, "About_Help");
     c_.Info = c_.helpMenu->addAction(QStringLiteral("情報"));
     name(c_.Info, "Info");
+}
+
+// A screen reader hears the walk and the messages; the screen shows nothing more.
+void MainWindow::buildNarrator()
+{
+    narrator_ = new PlayNarrator(c_, *new Announcer(c_.client), this);
+    adapter_.setNarrator(narrator_);
+    connect(c_.Picture5, &PrintPanel::linePrinted, narrator_, &PlayNarrator::linePrinted);
 }
 
 void MainWindow::connectEvents()

@@ -22,6 +22,7 @@ namespace ui {
 class HelpService;
 class KeyRouter;
 class MapPanel;
+class PlayNarrator;
 class PrintPanel;
 class SettingsStore;
 
@@ -69,6 +70,7 @@ private:
     void buildMapArea();
     void buildSizeAndMessages();
     void buildMenus();
+    void buildNarrator();
     void connectEvents();
     void alignViewPictures();
     void showMazeSize();
@@ -87,6 +89,7 @@ private:
     bool ending_ = false;
     QPointer<SettingsDialog> form2_;
     KeyRouter* keys_ = nullptr;
+    PlayNarrator* narrator_ = nullptr;
 };
 
 }  // namespace ui

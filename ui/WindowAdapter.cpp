@@ -12,6 +12,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MapPanel.h"
+#include "ui/PlayNarrator.h"
 #include "ui/PrintPanel.h"
 
 namespace ui {
@@ -29,20 +30,11 @@ T* at(T* const (&controls)[N], int index)
 
 }  // namespace
 
-// The picture in front tells screen readers what the player sees.
-void WindowAdapter::updateViewDescription()
+// What a screen reader hears follows what the window shows.
+void WindowAdapter::shownChanged()
 {
-    const QLabel* front = nullptr;
-    for (const QObject* child : c_.client->children()) {
-        for (const QLabel* picture : c_.Image1) {
-            if (child == picture && !picture->isHidden()) {
-                front = picture;
-            }
-        }
-    }
-    for (int i = 0; i < 8; ++i) {
-        c_.Image1[i]->setAccessibleDescription(
-            c_.Image1[i] == front ? QString::fromUtf8(form1::kViewDescriptions[i]) : QString());
+    if (narrator_ != nullptr) {
+        narrator_->shownChanged();
     }
 }
 
@@ -89,6 +81,9 @@ void WindowAdapter::setCaption(maze::Caption caption, const std::string& text)
 {
     if (QLabel* label = captionLabel(caption)) {
         ui::setCaption(label, QString::fromStdString(text));
+        if (caption != maze::Caption::Clock) {
+            shownChanged();
+        }
     }
 }
 
@@ -96,6 +91,9 @@ void WindowAdapter::setCaptionVisible(maze::Caption caption, bool visible)
 {
     if (QLabel* label = captionLabel(caption)) {
         label->setVisible(visible);
+        if (caption != maze::Caption::Clock) {
+            shownChanged();
+        }
     }
 }
 
@@ -115,13 +113,17 @@ void WindowAdapter::setPositionCaption(maze::Coordinate coordinate, const std::s
 {
     QLabel* label = c_.Label8[coordinate == maze::Coordinate::Column ? 0 : 1];
     ui::setCaption(label, QString::fromStdString(text));
+    shownChanged();
 }
 
 void WindowAdapter::setViewVisible(maze::View which, bool visible)
 {
     if (QLabel* picture = view(which)) {
+        if (visible && which == maze::View::WalkingFirst && narrator_ != nullptr) {
+            narrator_->stepShown();
+        }
         picture->setVisible(visible);
-        updateViewDescription();
+        shownChanged();
     }
 }
 
@@ -129,7 +131,7 @@ void WindowAdapter::raiseView(maze::View which)
 {
     if (QLabel* picture = view(which)) {
         picture->raise();
-        updateViewDescription();
+        shownChanged();
     }
 }
 

@@ -10,9 +10,14 @@
 
 namespace ui {
 
+class PlayNarrator;
+
 class WindowAdapter : public maze::GameWindow, public WindowColours {
 public:
     explicit WindowAdapter(const MainWindowControls& controls) : c_(controls) {}
+
+    // Told of every change of the view, the heading and the position.
+    void setNarrator(PlayNarrator* narrator) { narrator_ = narrator; }
 
     // maze::GameWindow
     bool menuEnabled(maze::Menu menu) const override;
@@ -49,12 +54,13 @@ public:
     void setLabel1TextColour(int index, maze::Rgb colour) override;
 
 private:
-    void updateViewDescription();
+    void shownChanged();
     QLabel* captionLabel(maze::Caption caption) const;
     QLabel* view(maze::View view) const;
     QLabel* marker(maze::Marker marker) const;
 
     const MainWindowControls& c_;
+    PlayNarrator* narrator_ = nullptr;
 };
 
 }  // namespace ui

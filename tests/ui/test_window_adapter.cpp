@@ -57,6 +57,8 @@ private slots:
         faceOpenSide();
         window_->game().TurnCommand(1, 0);  // back to the entrance side: a wall
         QCOMPARE(label("Label3(0)")->text(), QStringLiteral("壁"));
+        // The descriptions follow the end state of the turn, once the event loop runs.
+        QCoreApplication::processEvents();
         int described = 0;
         for (int i = 0; i < 8; ++i) {
             const QString description = control(QStringLiteral("Image1(%1)").arg(i))->accessibleDescription();

@@ -1,0 +1,420 @@
+// The main window as a screen reader hears it, through the accessibility
+// events it sends: one status after each turn and step that says what the
+// window shows, every line printed on the message panel, no event for what
+// stayed the same, and the dumps out of the reader's sight but readable.
+#include <QAccessible>
+#include <QDialog>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+#include "ui/Announcer.h"
+#include "ui/PrintPanel.h"
+#include "tests/ui/MainWindowRig.h"
+
+using namespace maze::testing;
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    const QObject* object;
+    QString name;  // the object's accessible name when the event came
+};
+
+std::vector<Heard>* heard = nullptr;
+const QWidget* heardWindow = nullptr;
+
+void record(QAccessibleEvent* event)
+{
+    if (heard == nullptr || !event->object() || !event->object()->isWidgetType() ||
+        static_cast<QWidget*>(event->object())->window() != heardWindow) {
+        return;
+    }
+    QAccessibleInterface* face = event->accessibleInterface();
+    heard->push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString()});
+}
+
+bool changesText(QAccessible::Event type)
+{
+    return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
+           type == QAccessible::ValueChanged || type == QAccessible::TextUpdated;
+}
+
+QString headingWords(char heading)
+{
+    switch (heading) {
+    case 'N': return QStringLiteral("北向き");
+    case 'S': return QStringLiteral("南向き");
+    case 'W': return QStringLiteral("西向き");
+    default: return QStringLiteral("東向き");
+    }
+}
+
+}  // namespace
+
+class ScreenReaderTest : public QObject, public maze::testing::MainWindowRig {
+    Q_OBJECT
+
+private:
+    std::vector<Heard> heard_;
+
+    ui::Announcer* announcer() const { return control<ui::Announcer>(QStringLiteral("announcer")); }
+
+    // Runs the event loop until everything asked for has been sent.
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void listen()
+    {
+        heardWindow = window_.get();
+        heard = &heard_;
+        settle();
+        heard_.clear();
+    }
+
+    std::vector<Heard> takeHeard()
+    {
+        settle();
+        std::vector<Heard> taken;
+        taken.swap(heard_);
+        return taken;
+    }
+
+    // What the reader speaks: the announcer's text each time it appears.
+    QStringList spoken()
+    {
+        QStringList texts;
+        for (const Heard& h : takeHeard()) {
+            if (h.type == QAccessible::ObjectShow && h.object == announcer()) {
+                texts << h.name;
+            }
+        }
+        return texts;
+    }
+
+    // What a sighted player sees: the heading, the caption of what lies ahead
+    // with the corridor picture that is shown, and the position panel.
+    QString statusShown() const
+    {
+        const maze::GameState& state = window_->state();
+        QString ahead;
+        const QString caption = label("Label3(0)")->text();
+        if (caption == QStringLiteral("壁")) {
+            ahead = QStringLiteral("前は壁");
+        } else if (caption == QStringLiteral("EXIT")) {
+            ahead = QStringLiteral("前は開いた出口");
+        } else if (!control("Image1(7)")->isHidden()) {
+            ahead = QStringLiteral("前は通路、左右に分かれ道");
+        } else if (!control("Image1(6)")->isHidden()) {
+            ahead = QStringLiteral("前は通路、左に分かれ道");
+        } else if (!control("Image1(5)")->isHidden()) {
+            ahead = QStringLiteral("前は通路、右に分かれ道");
+        } else {
+            ahead = QStringLiteral("前は通路");
+        }
+        QString status = headingWords(window_->maze().Heading) + QStringLiteral("。") + ahead + QStringLiteral("。");
+        if (state.LdispFlag == 1) {
+            status += QStringLiteral("X %1、Y %2。").arg(state.PosX).arg(state.PosY);
+        }
+        return status;
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The game's message boxes are modal, as on the screen: while one is up
+    // the reader is busy with it, and what the game says waits for it.
+    void boxesAreModal()
+    {
+        boxes_.onShow = [this](const Box& box) {
+            QDialog stand(window_.get());
+            stand.setWindowModality(Qt::ApplicationModal);
+            stand.show();
+            settle();
+            if (box.text == "GAME START !") {
+                statusDuringStartBox_ = announcer()->status();
+            }
+            QVERIFY(spoken().isEmpty());
+            stand.hide();
+            // As the game's boxes do, the keyboard goes back to the window.
+            window_->activateWindow();
+            settle();
+        };
+    }
+
+    // What is said once the box is gone.
+    QStringList spokenAfterBox()
+    {
+        QTest::qWait(400);
+        return spoken();
+    }
+
+    QString statusDuringStartBox_;
+
+private slots:
+    void initTestCase()
+    {
+        prepareFonts();
+        // As when a screen reader runs: only then are the events sent.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(record);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    void init() { resetRig(); }
+    void cleanup()
+    {
+        heard = nullptr;
+        heardWindow = nullptr;
+        heard_.clear();
+        closeRig();
+    }
+
+    // The first status comes once "GAME START !" has been answered, with the
+    // first checkpoint's lines; every step after it speaks the new status
+    // once, with the lines printed in that step; the goal's lines are spoken
+    // and the stopped game leaves no status behind.
+    void aWholeGameIsHeard()
+    {
+        openWindow({{"Xn", "5"}, {"Yn", "5"}, {"PointKazu", "1"}, {"LdispFlag", "1"}});
+        showWindow();
+        listen();
+        boxesAreModal();
+        statusDuringStartBox_ = QStringLiteral("not asked");
+        startGame();
+        QCOMPARE(statusDuringStartBox_, QString());
+        const QStringList start = spokenAfterBox();
+        QCOMPARE(start.size(), 1);
+        const QStringList checkpoint = window_->picture5Panel().lines();
+        QCOMPARE(checkpoint.value(0), QStringLiteral("第１のチェックポイントは"));
+        QCOMPARE(start[0].split(QLatin1Char('\n')), checkpoint + QStringList{statusShown()});
+        QVERIFY(start[0].contains(QStringLiteral("東向き。")));
+        QVERIFY(start[0].endsWith(QStringLiteral("X 1、Y 1。")));
+
+        const maze::GameState& state = window_->state();
+        const maze::Maze& maze = window_->maze();
+        const std::vector<Cell> cells = route(state, maze);
+        bool cleared = false;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const int code = directionCode(cells[i - 1].x, cells[i - 1].y, cells[i].x, cells[i].y);
+            const std::int16_t before = state.PointState;
+            // Shift with an arrow turns and steps in one go: one status.
+            press(turnTowards(maze.Heading, code), Qt::ShiftModifier);
+            QCOMPARE(state.PosX, cells[i].x);
+            QCOMPARE(state.PosY, cells[i].y);
+            // The step's view is shown before the checkpoint's box comes up,
+            // and its lines are printed when the box is gone.
+            QStringList expected{statusShown()};
+            const bool boxShown = state.PointState != before;
+            if (boxShown) {
+                expected << QStringLiteral("全てのチェックポイントはクリア")
+                         << QStringLiteral("しました。出口は開かれました。");
+                cleared = true;
+            }
+            const QStringList heardNow = boxShown ? spokenAfterBox() : spoken();
+            QCOMPARE(heardNow.size(), 1);
+            QCOMPARE(heardNow[0].split(QLatin1Char('\n')), expected);
+        }
+        QVERIFY(cleared);
+        if (maze.Heading != 'E') {
+            press(turnTowards(maze.Heading, 3));
+            QCOMPARE(spoken(), QStringList{QStringLiteral("東向き。前は開いた出口。X 5、Y 5。")});
+        }
+
+        press(Qt::Key_Space);
+        QVERIFY(action("START")->isEnabled());
+        QCOMPARE(spokenAfterBox(), QStringList{QStringLiteral("脱出成功です。\n今、軌跡を描いています。")});
+        QCOMPARE(announcer()->status(), QString());
+        // Keys of a stopped game change nothing and say nothing.
+        press(Qt::Key_Left);
+        QCOMPARE(spoken(), QStringList{});
+    }
+
+    void aTurnSpeaksTheNewStatus_data()
+    {
+        QTest::addColumn<QString>("position");  // LdispFlag
+        QTest::addColumn<QString>("status");
+        QTest::newRow("position shown") << "1" << "西向き。前は壁。X 1、Y 1。";
+        QTest::newRow("position hidden") << "0" << "西向き。前は壁。";
+    }
+
+    // From the entrance facing east, back is the edge of the maze.
+    void aTurnSpeaksTheNewStatus()
+    {
+        QFETCH(QString, position);
+        QFETCH(QString, status);
+        openWindow({{"LdispFlag", position}});
+        showWindow();
+        startGame();
+        listen();
+        press(Qt::Key_Down);
+        QCOMPARE(spoken(), QStringList{status});
+        QCOMPARE(announcer()->status(), status);
+        // Turns in one pass are heard as where they end: all the way round, nothing.
+        for (int i = 0; i < 4; ++i) {
+            window_->game().KeyCommand(maze::vk::Left, 0);
+        }
+        QCOMPARE(spoken(), QStringList{});
+    }
+
+    void aStepSpeaksTheStatusOnce_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::newRow("position shown") << "1"
+                                        << QStringList{"東向き。前は通路。X 2、Y 1。", "東向き。前は通路。X 3、Y 1。"};
+        // Two cells of the corridor look alike: each step is heard all the same.
+        QTest::newRow("position hidden") << "0" << QStringList{"東向き。前は通路。", "東向き。前は通路。"};
+    }
+
+    // Along a straight corridor on the northern edge, closed to the south.
+    void aStepSpeaksTheStatusOnce()
+    {
+        QFETCH(QString, position);
+        QFETCH(QStringList, statuses);
+        openWindow({{"LdispFlag", position}, {"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        maze::Maze& maze = window_->maze();
+        for (int x = 1; x <= window_->state().Xn; ++x) {
+            maze.Wall[1][x] = maze::kSouthWall;
+        }
+        window_->game().TurnCommand(0, 0);
+        listen();
+        for (const QString& status : statuses) {
+            press(Qt::Key_Space);
+            QCOMPARE(spoken(), QStringList{status});
+        }
+    }
+
+    void theExitAheadReadsAsItIsShown_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("status");
+        // The closed exit shows as a wall.
+        QTest::newRow("closed") << false << "東向き。前は壁。X 5、Y 5。";
+        QTest::newRow("open") << true << "東向き。前は開いた出口。X 5、Y 5。";
+    }
+
+    void theExitAheadReadsAsItIsShown()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, status);
+        openWindow({{"Xn", "5"}, {"Yn", "5"}, {"PointKazu", "1"}, {"LdispFlag", "1"}});
+        showWindow();
+        startGame();
+        walkToOpenExit();
+        press(Qt::Key_Left);  // facing north
+        if (!open) {
+            window_->state().PointState = 0;
+        }
+        listen();
+        press(Qt::Key_Right);
+        QCOMPARE(spoken(), QStringList{status});
+    }
+
+    void nothingChangedSendsNothing_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a step into a wall") << "wall";
+        QTest::newRow("forward again") << "forward";
+        QTest::newRow("the clock within the same second") << "clock";
+    }
+
+    void nothingChangedSendsNothing()
+    {
+        QFETCH(QString, what);
+        openWindow();
+        showWindow();
+        startGame();
+        press(Qt::Key_Down);  // facing the western edge
+        window_->game().ClockTick();
+        listen();
+        if (what == QStringLiteral("wall")) {
+            press(Qt::Key_Space);
+        } else if (what == QStringLiteral("forward")) {
+            press(Qt::Key_Up);
+        } else {
+            clock_.advance(0.1);
+            window_->game().ClockTick();
+        }
+        QCOMPARE(int(takeHeard().size()), 0);
+    }
+
+    // A reader drops events when too many come at once: a turn and a step
+    // send only the texts that changed, the pictures that came and went, and
+    // one announcement.
+    void aTurnAndAStepSendAHandfulOfEvents()
+    {
+        openWindow({{"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        faceOpenSide();
+        listen();
+        press(Qt::Key_Down);
+        std::vector<Heard> turn = takeHeard();
+        qInfo("a turn sent %d events", int(turn.size()));
+        QVERIFY(turn.size() <= 10);
+        press(Qt::Key_Down);
+        takeHeard();
+
+        press(Qt::Key_Space);
+        std::vector<Heard> step = takeHeard();
+        const auto texts = std::count_if(step.begin(), step.end(), [](const Heard& h) { return changesText(h.type); });
+        qInfo("a step sent %d events, %d of them changed texts", int(step.size()), int(texts));
+        // The position, what lies ahead, the description of the picture in
+        // front and the announcement.
+        QVERIFY(texts <= 6);
+        // On top, the two walking frames of both passes come and go.
+        QVERIFY(step.size() <= 24);
+    }
+
+    void panelsAsReadersFindThem_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("seen");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("message panel") << "Picture5" << true << "チェックポイントはありません";
+        QTest::newRow("depth dump") << "Picture2" << false << " 001";
+        QTest::newRow("wall dump") << "Picture3" << false << " 0";
+    }
+
+    // The dumps lie outside the window: readers are told so, and can still
+    // read what is printed on them.
+    void panelsAsReadersFindThem()
+    {
+        QFETCH(QString, panel);
+        QFETCH(bool, seen);
+        QFETCH(QString, firstLine);
+        openWindow({{"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        settle();
+        auto* printed = control<ui::PrintPanel>(panel);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(printed);
+        QVERIFY(face);
+        QCOMPARE(bool(face->state().invisible), !seen);
+        QCOMPARE(bool(face->state().offscreen), !seen);
+        QVERIFY(!face->text(QAccessible::Name).isEmpty());
+
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        const QString all = printed->lines().join(QLatin1Char('\n'));
+        QVERIFY(all.startsWith(firstLine));
+        QCOMPARE(text->characterCount(), int(all.size()));
+        QCOMPARE(text->text(0, text->characterCount()), all);
+        QCOMPARE(face->text(QAccessible::Description), all);
+        QCOMPARE(printed->accessibleDescription(), all);
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "test_screen_reader.moc"

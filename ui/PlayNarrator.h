@@ -1,0 +1,49 @@
+// What a screen reader hears of a game: after each turn and step one short
+// status with the heading, what lies ahead and the position, and every line
+// printed on the message panel. All of it is read from what the main window
+// shows, so it says what a sighted player sees and nothing more.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "ui/MainWindowControls.h"
+
+namespace ui {
+
+class Announcer;
+
+class PlayNarrator : public QObject {
+    Q_OBJECT
+public:
+    PlayNarrator(const MainWindowControls& controls, Announcer& announcer, QObject* parent);
+
+    // Something of the view, the heading or the position changed. The view
+    // pictures' descriptions and the status follow once per pass of the event
+    // loop, when the window shows the end state of what the game did.
+    void shownChanged();
+    // A walking frame came up: the status after the step is spoken even when
+    // it reads as before (with the position hidden, say).
+    void stepShown();
+    // A line finished on the message panel.
+    void linePrinted(const QString& line);
+
+    // Brings the descriptions and the status up to date at once.
+    void update();
+
+    // The status for what the window shows now; empty while no game is being
+    // played (the heading is shown only then).
+    QString status() const;
+    // The view picture in front, 0 to 7, or -1 when none is shown.
+    int frontView() const;
+
+private:
+    void updateViewDescriptions(int front);
+
+    const MainWindowControls& c_;
+    Announcer& announcer_;
+    bool scheduled_ = false;
+    bool stepped_ = false;
+};
+
+}  // namespace ui

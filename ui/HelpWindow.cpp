@@ -150,6 +150,7 @@ void HelpWindow::buildWindow()
     tabs_->insertTab(kIndexTab, indexPage, QStringLiteral("キーワード"));
 
     browser_ = new HelpBrowser(splitter);
+    browser_->setAccessibleName(QStringLiteral("ヘルプのページ"));
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 3);
@@ -200,12 +201,14 @@ bool HelpWindow::open(const QString& collectionFile)
     QHelpContentWidget* contents = engine->contentWidget();
     contents->setObjectName(QStringLiteral("helpContents"));
     contents->setHeaderHidden(true);
+    contents->setAccessibleName(QStringLiteral("目次"));
     noContents_->hide();
     contentsLayout_->insertWidget(0, contents, 1);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showDocument);
 
     QHelpIndexWidget* index = engine->indexWidget();
     index->setObjectName(QStringLiteral("helpIndex"));
+    index->setAccessibleName(QStringLiteral("キーワードの一覧"));
     noIndex_->hide();
     indexLayout_->insertWidget(indexLayout_->indexOf(noIndex_), index, 1);
     connect(index, &QHelpIndexWidget::documentActivated, this,

@@ -2,6 +2,8 @@
 // (contents, keyword index, the viewer's own instructions), one reused window,
 // and the message when the help is missing or unreadable.
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "ui/HelpService.h"
@@ -120,6 +123,33 @@ private slots:
         QCOMPARE(contents->currentIndex().row(), 0);
         QVERIFY(!contents->currentIndex().parent().isValid());
         QVERIFY(boxes_.shown.empty());
+    }
+
+    // A screen reader names every list and text of the viewer by what it holds.
+    void everyListAndTextHasAName()
+    {
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpWindow* window = help->window();
+        QVERIFY(window->engine());
+        const QList<QWidget*> fields = window->findChildren<QWidget*>();
+        int named = 0;
+        for (QWidget* field : fields) {
+            if (qobject_cast<QAbstractItemView*>(field) == nullptr && qobject_cast<QLineEdit*>(field) == nullptr &&
+                qobject_cast<QTextEdit*>(field) == nullptr) {
+                continue;
+            }
+            // The contents' header is never shown.
+            if (field->isHidden()) {
+                continue;
+            }
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(face);
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), field->metaObject()->className());
+            ++named;
+        }
+        // The contents, the keyword list, its typing place and the page.
+        QCOMPARE(named, 4);
     }
 
     void everyContentsEntryOpensAPage()

@@ -47,5 +47,6 @@ pids+=($!)
 sleep 6
 QT_QPA_PLATFORM=xcb "$@"
 sleep 3
-grep -a "SPEECH OUTPUT" "$work/orca.log"
+# An utterance of several lines goes on until the line that closes it.
+awk '/SPEECH OUTPUT/ { speaking = 1 } speaking { print } /established.: (True|False)\}$/ { speaking = 0 }' "$work/orca.log"
 echo "(logs in $work)"

@@ -89,8 +89,8 @@ int oneStart(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
 
     QTemporaryDir folder;
-    ui::QtMessageBoxes boxes;
     ui::QtEventPump pump;
+    ui::QtMessageBoxes boxes(pump);
     HurriedClock splashClock;
     ui::SystemClock clock;
     maze::ClockSeededRandom random;
@@ -111,7 +111,7 @@ int oneStart(int argc, char* argv[])
         watch.window = mainWindow.get();
         mainWindow->show();
     };
-    auto* splash = new ui::SplashWindow(splashClock, showMain);
+    auto* splash = new ui::SplashWindow(splashClock, pump, showMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });

@@ -268,7 +268,6 @@ MainWindow::MainWindow(SettingsStore& store, HelpService& help, maze::MessageBox
       store_(store), help_(help), boxes_(boxes),
       game_(state_, maze_, *this, boxes, clock, pump, random),
       endProgram_([this] {
-          QtEventPump::setEnding();
           hide();
           QCoreApplication::exit(0);
       })

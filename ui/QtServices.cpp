@@ -15,10 +15,6 @@ namespace ui {
 
 namespace {
 
-bool programEnding = false;
-// The waits in progress, so that the end of the program can wake them.
-QList<QEventLoop*> sleepers;
-
 struct BoxForm {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
@@ -41,7 +37,7 @@ BoxForm formOf(maze::BoxKind kind)
 bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
 {
     // Once the program is ending no box may appear any more.
-    if (QtEventPump::ending()) {
+    if (ending()) {
         return false;
     }
     const BoxForm form = formOf(kind);
@@ -58,7 +54,7 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
     const bool ok = box.exec() == QMessageBox::Ok;
     // Hand the keyboard back to the window the box was over, also where no
     // window manager does it.
-    if (parent != nullptr && !QtEventPump::ending()) {
+    if (parent != nullptr && !ending()) {
         parent->window()->activateWindow();
     }
     return ok;
@@ -66,7 +62,7 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
 
 void QtEventPump::processEvents()
 {
-    if (programEnding) {
+    if (ending_) {
         return;
     }
     QCoreApplication::processEvents();
@@ -74,26 +70,24 @@ void QtEventPump::processEvents()
 
 void QtEventPump::sleep(double seconds)
 {
-    if (programEnding || !(seconds > 0)) {
+    if (ending_ || !(seconds > 0)) {
         return;
     }
     const int ms = static_cast<int>(std::ceil(std::min(seconds, 86400.0) * 1000.0));
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    sleepers.append(&loop);
+    sleepers_.append(&loop);
     loop.exec();
-    sleepers.removeOne(&loop);
+    sleepers_.removeOne(&loop);
 }
 
 void QtEventPump::setEnding()
 {
-    programEnding = true;
-    for (QEventLoop* loop : sleepers) {
+    ending_ = true;
+    for (QEventLoop* loop : sleepers_) {
         loop->quit();
     }
 }
-
-bool QtEventPump::ending() { return programEnding; }
 
 double SystemClock::secondsSinceMidnight()
 {

@@ -66,9 +66,11 @@ QRect splashPlace(const QRect& screen)
     return place;
 }
 
-SplashWindow::SplashWindow(maze::Clock& clock, std::function<void()> showMain, QWidget* parent)
+SplashWindow::SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<void()> showMain,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       clock_(clock),
+      pump_(pump),
       showMain_(std::move(showMain))
 {
     setObjectName(QStringLiteral("Form4"));
@@ -120,7 +122,7 @@ void SplashWindow::splashWait()
         QTimer::singleShot(kPollMilliseconds, &loop, &QEventLoop::quit);
         // A loop that returns at once (the application is quitting) ends the wait.
         const int leftEarly = loop.exec();
-        if (!self || leftEarly != 0 || QtEventPump::ending() || handedOver_)
+        if (!self || leftEarly != 0 || pump_.ending() || handedOver_)
             return;
         if (giveUp.hasExpired())
             break;

@@ -14,11 +14,15 @@ class Clock;
 
 namespace ui {
 
+class QtEventPump;
+
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // showMain shows the main window, creating it on its first call.
-    SplashWindow(maze::Clock& clock, std::function<void()> showMain, QWidget* parent = nullptr);
+    // showMain shows the main window, creating it on its first call. The wait
+    // ends without a hand-over once the pump's program is ending.
+    SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<void()> showMain,
+                 QWidget* parent = nullptr);
 
 protected:
     bool event(QEvent* event) override;
@@ -33,6 +37,7 @@ private:
     void handOver();
 
     maze::Clock& clock_;
+    QtEventPump& pump_;
     std::function<void()> showMain_;
     bool waiting_ = false;    // a wait is queued or running
     bool handedOver_ = false; // the click action has run, or the splash was closed

@@ -27,8 +27,8 @@ int main(int, char* argv[])
     icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
     QApplication::setWindowIcon(icon);
 
-    ui::QtMessageBoxes boxes;
     ui::QtEventPump pump;
+    ui::QtMessageBoxes boxes(pump);
     ui::SystemClock clock;
     maze::ClockSeededRandom random;
     ui::SettingsStore store;
@@ -39,12 +39,18 @@ int main(int, char* argv[])
     auto showMain = [&] {
         if (!mainWindow) {
             mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            // The end of the program first stops every wait and every box.
+            mainWindow->setEndProgram([&pump, window = mainWindow.get()] {
+                pump.setEnding();
+                window->hide();
+                QCoreApplication::exit(0);
+            });
             boxes.setParent(mainWindow.get());
         }
         mainWindow->show();
     };
     // The splash is destroyed as soon as it has handed over to the main window.
-    auto* splash = new ui::SplashWindow(clock, showMain);
+    auto* splash = new ui::SplashWindow(clock, pump, showMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     return app.exec();

@@ -46,6 +46,7 @@ class SplashTest : public QObject {
     Q_OBJECT
 
 private:
+    ui::QtEventPump pump_;
     int mainShown_ = 0;
     double readingAtHandOver_ = -1;
 
@@ -53,7 +54,7 @@ private:
     {
         mainShown_ = 0;
         readingAtHandOver_ = -1;
-        return std::make_unique<ui::SplashWindow>(clock, [this, &clock] {
+        return std::make_unique<ui::SplashWindow>(clock, pump_, [this, &clock] {
             ++mainShown_;
             readingAtHandOver_ = clock.readings.empty() ? -1 : clock.readings.back();
         });
@@ -229,7 +230,7 @@ private slots:
         auto splash = makeSplash(clock);
         clock.onReading = [&](int reading) {
             if (reading == 2)
-                ui::QtEventPump::setEnding();
+                pump_.setEnding();
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);

@@ -77,8 +77,13 @@ void QtEventPump::sleep(double seconds)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     sleepers_.append(&loop);
-    loop.exec();
+    const int leftEarly = loop.exec();
     sleepers_.removeOne(&loop);
+    // A loop that will not run (the application is quitting) means the
+    // program is ending, however it came to end.
+    if (leftEarly != 0) {
+        setEnding();
+    }
 }
 
 void QtEventPump::setEnding()

@@ -20,7 +20,8 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     // showMain shows the main window, creating it on its first call. The wait
-    // ends without a hand-over once the pump's program is ending.
+    // sleeps through the pump between its readings of the clock, and ends
+    // without a hand-over once the pump's program is ending.
     SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<void()> showMain,
                  QWidget* parent = nullptr);
 

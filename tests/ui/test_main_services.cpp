@@ -129,6 +129,25 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!seen.seen);
     }
+
+    // Last: the application cannot stop quitting once told to.
+    void aQuittingApplicationEndsTheProgram()
+    {
+        ui::QtEventPump pump;
+        bool guarded = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            guarded = true;
+            pump.setEnding();
+        });
+        guard.start(10000);
+        QCoreApplication::exit(0);
+        // No event loop runs any more, so the sleep cannot wait for its timer.
+        pump.sleep(3600);
+        QVERIFY(!guarded);
+        QVERIFY(pump.ending());
+    }
 };
 
 QTEST_MAIN(ServicesTest)

@@ -34,6 +34,25 @@ private:
     double step_;
 };
 
+// Sleeps take no real time: each only handles the events already waiting.
+class InstantPump : public ui::QtEventPump {
+public:
+    void sleep(double seconds) override
+    {
+        slept.push_back(seconds);
+        if (!ending())
+            QCoreApplication::processEvents();
+    }
+    std::vector<double> slept;
+};
+
+// Runs whatever is still waiting to run, timers due at once included.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 double elapsed(double from, double to)
 {
     const double d = to - from;
@@ -46,7 +65,7 @@ class SplashTest : public QObject {
     Q_OBJECT
 
 private:
-    ui::QtEventPump pump_;
+    InstantPump pump_;
     int mainShown_ = 0;
     double readingAtHandOver_ = -1;
 
@@ -54,6 +73,7 @@ private:
     {
         mainShown_ = 0;
         readingAtHandOver_ = -1;
+        pump_.slept.clear();
         return std::make_unique<ui::SplashWindow>(clock, pump_, [this, &clock] {
             ++mainShown_;
             readingAtHandOver_ = clock.readings.empty() ? -1 : clock.readings.back();
@@ -150,9 +170,39 @@ private slots:
         QVERIFY2(waited >= 3.0 && waited <= 4.0 + step, qPrintable(QString::number(waited)));
         // Nothing reads the clock after the hand-over.
         const std::size_t readings = clock.readings.size();
-        QTest::qWait(200);
+        settle();
         QCOMPARE(clock.readings.size(), readings);
         QCOMPARE(mainShown_, 1);
+    }
+
+    // Between two readings of the clock the wait sleeps once, briefly: it
+    // neither spins on the clock nor oversleeps the end of its seconds.
+    void theWaitSleepsBrieflyBetweenReadings()
+    {
+        SteppingClock clock(1000, 0.5);
+        auto splash = makeSplash(clock);
+        std::vector<std::size_t> sleepsAtReading;
+        clock.onReading = [&](int) { sleepsAtReading.push_back(pump_.slept.size()); };
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QVERIFY(sleepsAtReading.size() > 4);
+        for (std::size_t reading = 0; reading < sleepsAtReading.size(); ++reading)
+            QCOMPARE(sleepsAtReading[reading], reading);
+        for (double seconds : pump_.slept)
+            QVERIFY2(seconds > 0 && seconds <= 0.1, qPrintable(QString::number(seconds)));
+    }
+
+    void aClockThatStandsStillHandsOverAfterTenSecondsOfSleep()
+    {
+        SteppingClock clock(1000, 0);
+        auto splash = makeSplash(clock);
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QVERIFY(!splash->isVisible());
+        double slept = 0;
+        for (double seconds : pump_.slept)
+            slept += seconds;
+        QVERIFY2(slept > 9.9 && slept < 10.2, qPrintable(QString::number(slept)));
     }
 
     void aClickHandsOverAtOnceAndOnlyOnce()
@@ -168,12 +218,12 @@ private slots:
         QCOMPARE(readingAtHandOver_, 3601.0);
         QVERIFY(!splash->isVisible());
         // The wait has nothing left to do: no second main window, however long we wait.
-        QTest::qWait(300);
+        settle();
         QCOMPARE(mainShown_, 1);
         // Shown or becoming active again, it starts no new wait.
         splash->show();
         activate(*splash);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), std::size_t(3));
         QCOMPARE(mainShown_, 1);
     }
@@ -185,7 +235,7 @@ private slots:
         splash->show();
         QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(mainShown_, 1);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(mainShown_, 1);
         QVERIFY(clock.readings.empty());
     }
@@ -203,7 +253,7 @@ private slots:
         // The first wait's own timing: started at 7200, over at 7204.
         QCOMPARE(readingAtHandOver_, 7203.5);
         const std::size_t readings = clock.readings.size();
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), readings);
         QCOMPARE(mainShown_, 1);
     }
@@ -218,7 +268,7 @@ private slots:
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), std::size_t(2));
         QCOMPARE(mainShown_, 0);
     }
@@ -234,7 +284,7 @@ private slots:
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), std::size_t(2));
         QCOMPARE(mainShown_, 0);
     }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "model/ElapsedTime.h"
 #include "model/Rounding.h"
 #include "play/Services.h"
 #include "ui/Layout.h"

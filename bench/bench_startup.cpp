@@ -100,19 +100,23 @@ int oneStart(int argc, char* argv[])
     FrameWatch watch;
     app.installEventFilter(&watch);
     std::unique_ptr<ui::MainWindow> mainWindow;
-    auto showMain = [&] {
-        if (watch.window == nullptr) {
-            watch.handOver = Stopwatch::now();
-        }
+    auto buildMain = [&] {
         if (!mainWindow) {
             mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
             boxes.setParent(mainWindow.get());
         }
+    };
+    auto showMain = [&] {
+        if (watch.window == nullptr) {
+            watch.handOver = Stopwatch::now();
+        }
+        buildMain();
         watch.window = mainWindow.get();
         mainWindow->show();
     };
     auto* splash = new ui::SplashWindow(splashClock, pump, showMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setPrepareMain(buildMain);
     splash->show();
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     const int result = app.exec();

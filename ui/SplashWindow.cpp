@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -121,6 +122,11 @@ void SplashWindow::splashWait()
         pump_.sleep(kPollSeconds);
         if (!self || pump_.ending() || handedOver_)
             return;
+        if (prepareMain_ && drawn_) {
+            std::exchange(prepareMain_, nullptr)();
+            if (!self || pump_.ending() || handedOver_)
+                return;
+        }
         if (polls >= kLongestWaitPolls)
             break;
         now = wholeSeconds(clock_.secondsSinceMidnight());
@@ -157,6 +163,7 @@ void SplashWindow::closeEvent(QCloseEvent* event)
 
 void SplashWindow::paintEvent(QPaintEvent*)
 {
+    drawn_ = true;
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const qreal ratio = devicePixelRatioF();

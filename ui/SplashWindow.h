@@ -25,6 +25,11 @@ public:
     SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<void()> showMain,
                  QWidget* parent = nullptr);
 
+    // Work the wait does once, as soon as the splash is on the screen: building
+    // the main window behind it, so that the hand-over only has to show it.
+    // Not done when the hand-over comes first.
+    void setPrepareMain(std::function<void()> prepareMain) { prepareMain_ = std::move(prepareMain); }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -40,6 +45,8 @@ private:
     maze::Clock& clock_;
     QtEventPump& pump_;
     std::function<void()> showMain_;
+    std::function<void()> prepareMain_;
+    bool drawn_ = false;      // the splash has been painted
     bool waiting_ = false;    // a wait is queued or running
     bool handedOver_ = false; // the click action has run, or the splash was closed
     QPixmap picture_;

@@ -35,8 +35,7 @@ int main(int, char* argv[])
     ui::HelpService& help = ui::helpViewer();
 
     std::unique_ptr<ui::MainWindow> mainWindow;
-    // The splash window may ask twice (a click, then the end of its wait).
-    auto showMain = [&] {
+    auto buildMain = [&] {
         if (!mainWindow) {
             mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
             // The end of the program first stops every wait and every box.
@@ -47,11 +46,17 @@ int main(int, char* argv[])
             });
             boxes.setParent(mainWindow.get());
         }
+    };
+    // The splash window may ask twice (a click, then the end of its wait).
+    auto showMain = [&] {
+        buildMain();
         mainWindow->show();
     };
     // The splash is destroyed as soon as it has handed over to the main window.
     auto* splash = new ui::SplashWindow(clock, pump, showMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Built behind the splash while it waits, the main window comes up at once.
+    splash->setPrepareMain(buildMain);
     splash->show();
     return app.exec();
 }

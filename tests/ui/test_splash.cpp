@@ -46,6 +46,20 @@ public:
     std::vector<double> slept;
 };
 
+// Notes whether the watched window has been painted.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 // Runs whatever is still waiting to run, timers due at once included.
 void settle()
 {
@@ -203,6 +217,60 @@ private slots:
         for (double seconds : pump_.slept)
             slept += seconds;
         QVERIFY2(slept > 9.9 && slept < 10.2, qPrintable(QString::number(slept)));
+    }
+
+    // Built once while the splash is on the screen, the main window is only
+    // shown at the hand-over, at the time the clock says.
+    void theMainWindowIsPreparedWhileTheSplashIsOnTheScreen()
+    {
+        SteppingClock clock(1000, 0.5);
+        auto splash = makeSplash(clock);
+        int prepared = 0;
+        bool splashOnScreen = false;
+        std::size_t readingsWhenPrepared = 0;
+        PaintWatch paints;
+        splash->installEventFilter(&paints);
+        splash->setPrepareMain([&] {
+            ++prepared;
+            splashOnScreen = paints.painted && splash->isVisible();
+            readingsWhenPrepared = clock.readings.size();
+            QCOMPARE(mainShown_, 0);
+        });
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QCOMPARE(prepared, 1);
+        QVERIFY(splashOnScreen);
+        QVERIFY(readingsWhenPrepared < clock.readings.size());
+        const double waited = elapsed(clock.readings.front(), readingAtHandOver_);
+        QVERIFY2(waited >= 3.0 && waited <= 4.5, qPrintable(QString::number(waited)));
+        settle();
+        QCOMPARE(prepared, 1);
+    }
+
+    // Nothing is built before the splash has been drawn, however long that takes.
+    void aSplashNotYetDrawnWaitsWithoutPreparing()
+    {
+        SteppingClock clock(1000, 0.5);
+        auto splash = makeSplash(clock);
+        int prepared = 0;
+        splash->setPrepareMain([&] { ++prepared; });
+        splash->setUpdatesEnabled(false);
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QCOMPARE(prepared, 0);
+    }
+
+    void aClickBeforeThePreparationLeavesNothingToPrepare()
+    {
+        SteppingClock clock(3600, 0.5);
+        auto splash = makeSplash(clock);
+        int prepared = 0;
+        splash->setPrepareMain([&] { ++prepared; });
+        splash->show();
+        QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(mainShown_, 1);
+        settle();
+        QCOMPARE(prepared, 0);
     }
 
     void aClickHandsOverAtOnceAndOnlyOnce()

@@ -20,6 +20,7 @@ class QtEventPump : public maze::EventPump {
 public:
     void processEvents() override;
     void sleep(double seconds) override;
+    void holdFrame(double seconds) override;
     // Whoever ends the program says so here, before anything else is done.
     void setEnding();
     bool ending() const { return ending_; }

@@ -23,14 +23,14 @@ peak_once() {
     sleep 0.1
   done
   mkdir -p "$work/config"
+  rm -f "$work/pid"
+  # The shell notes its own process id, then becomes the program.
   DISPLAY="$display" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
-    /usr/bin/time -v -o "$work/time" "$@" >/dev/null 2>&1 &
+    /usr/bin/time -v -o "$work/time" sh -c 'echo $$ > "$0"; exec "$@"' "$work/pid" "$@" >/dev/null 2>&1 &
   local timer=$!
   DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
   sleep 1
-  local program
-  program="$(pgrep -P "$timer")"
-  kill -TERM "$program"
+  kill -TERM "$(cat "$work/pid")"
   wait "$timer" || true
   kill "$server"
   wait "$server" 2>/dev/null || true

@@ -208,8 +208,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ui::SettingsStore> store_;
-    ui::QtMessageBoxes boxes_;
     ui::QtEventPump pump_;
+    ui::QtMessageBoxes boxes_{pump_};
     ui::SystemClock clock_;
     maze::ClockSeededRandom random_;
     maze::testing::FakeHelp help_;

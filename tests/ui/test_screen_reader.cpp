@@ -238,6 +238,27 @@ private slots:
         QCOMPARE(spoken(), QStringList{});
     }
 
+    // A game stopped from the menu says nothing more; the next game's first
+    // status is spoken even when it reads as the last one heard.
+    void aStoppedGameLeavesNoStatus()
+    {
+        openWindow({{"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        listen();
+        action("Pause")->trigger();
+        QCOMPARE(spoken(), QStringList{});
+        QCOMPARE(announcer()->status(), QString());
+        press(Qt::Key_Down);
+        QCOMPARE(spoken(), QStringList{});
+
+        startGame();
+        const QStringList heardNow = spoken();
+        QCOMPARE(heardNow.size(), 1);
+        QVERIFY(heardNow[0].endsWith(statusShown()));
+        QVERIFY(heardNow[0].endsWith(QStringLiteral("X 1、Y 1。")));
+    }
+
     void aTurnSpeaksTheNewStatus_data()
     {
         QTest::addColumn<QString>("position");  // LdispFlag

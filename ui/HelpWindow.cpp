@@ -121,6 +121,12 @@ void HelpWindow::buildWindow()
     firstPage_ = bar->addAction(QStringLiteral("最初のページ"));
     firstPage_->setEnabled(false);
     QAction* usage = bar->addAction(QStringLiteral("使い方"));
+    // Closed from the keyboard too, also where no window manager gives it a
+    // title bar to close it with.
+    QAction* closing = bar->addAction(QStringLiteral("閉じる"));
+    closing->setObjectName(QStringLiteral("helpClose"));
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
 
     auto* splitter = new QSplitter(this);
     tabs_ = new QTabWidget(splitter);

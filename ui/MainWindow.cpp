@@ -274,11 +274,15 @@ void MainWindow::buildMenus()
     name(c_.FILE->addSeparator(), "dummy");
     c_.FIN = c_.FILE->addAction(QStringLiteral("終了"));
     name(c_.FIN, "FIN");
+    // The usual keys of the desktop, shown beside the captions; none of them
+    // is a key the game takes during play.
+    c_.FIN->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     c_.gameMenu = menuBar()->addMenu(QStringLiteral("ゲーム"));
     name(c_.gameMenu, "game");
     c_.START = c_.gameMenu->addAction(QStringLiteral("ゲーム開始"));
     name(c_.START, "START");
+    c_.START->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     c_.Pause = c_.gameMenu->addAction(QStringLiteral("ゲーム中止"));
     name(c_.Pause, "Pause");
     c_.Pause->setEnabled(false);
@@ -290,6 +294,7 @@ void MainWindow::buildMenus()
     name(c_.helpMenu, "help");
     c_.Index = c_.helpMenu->addAction(QStringLiteral("目次"));
     name(c_.Index, "Index");
+    c_.Index->setShortcut(QKeySequence(Qt::Key_F1));
     c_.Key_Search = c_.helpMenu->addAction(QStringLiteral("キーワードで検索"));
     name(c_.Key_Search, "Key_Search");
     name(c_.helpMenu->addSeparator(), "dummy2");
@@ -297,6 +302,15 @@ void MainWindow::buildMenus()
     name(c_.About_Help, "About_Help");
     c_.Info = c_.helpMenu->addAction(QStringLiteral("情報"));
     name(c_.Info, "Info");
+
+    // F10 opens the first menu, from where the arrows, Return and Escape
+    // reach every command.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(c_.FILE->menuAction()); });
 }
 
 void MainWindow::connectEvents()
@@ -323,7 +337,7 @@ void MainWindow::connectEvents()
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
     // Keys reach the game before any control; presses on the direction labels too.
-    keys_ = new KeyRouter(*this, game_, c_.Label6);
+    keys_ = new KeyRouter(*this, game_, c_.Label6, [this] { takeKeyboardBack(); });
 }
 
 // Every view picture level with Image1(0) and centred under the view's title.

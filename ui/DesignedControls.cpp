@@ -2,6 +2,7 @@
 #include "ui/DesignedControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +71,18 @@ QColor systemColour(QPalette::ColorRole role)
     return QApplication::palette().color(QPalette::Active, role);
 }
 
+QColor inkOn(const QColor& ground)
+{
+    // Black reads better than white wherever the ground's relative luminance
+    // lies above 0.179: there (L + 0.05) / 0.05 exceeds 1.05 / (L + 0.05).
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) +
+                             0.0722 * linear(ground.blueF());
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -96,8 +109,11 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
         break;
     case Fill::Kind::Window: label->setAutoFillBackground(true); break;
     }
+    const bool ownGround = design.background.kind == Fill::Kind::Colour;
     setColour(label, QPalette::WindowText,
-              design.text ? colourOf(*design.text) : systemColour(QPalette::WindowText));
+              design.text ? colourOf(*design.text)
+              : ownGround ? colourOf(kDesignedInk)
+                          : systemColour(QPalette::WindowText));
     if (design.border == Border::Box) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);

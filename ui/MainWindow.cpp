@@ -220,7 +220,7 @@ void MainWindow::buildPanels()
     c_.Picture5->setGeometry(twipsRect(kPicture5));
     c_.Picture5->setFont(designFont(Face::Mincho, 9));
     setColour(c_.Picture5, QPalette::Window, colourOf(kPicture5Colour));
-    setColour(c_.Picture5, QPalette::WindowText, systemColour(QPalette::WindowText));
+    setColour(c_.Picture5, QPalette::WindowText, colourOf(kDesignedInk));
 
     // The two dumps lie below the client area and are never seen.
     c_.Picture2 = new PrintPanel(c_.client);

@@ -14,6 +14,7 @@
 
 #include "model/Rounding.h"
 #include "ui/Layout.h"
+#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -157,15 +158,12 @@ Outline::Outline(QWidget* parent, const char* name, Corners corners, const Twips
 void Outline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(colour_ ? *colour_ : palette().color(QPalette::WindowText));
+    const QColor colour = colour_ ? *colour_ : palette().color(QPalette::WindowText);
     if (corners_ == Corners::Square) {
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        return;
+        drawSharpOutline(painter, rect(), 1, colour);
+    } else {
+        drawSharpRoundedOutline(painter, rect(), 1, colour);
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF inside = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = std::min(width(), height()) / 6.0;
-    painter.drawRoundedRect(inside, radius, radius);
 }
 
 QIcon gameIcon()

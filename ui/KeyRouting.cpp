@@ -57,9 +57,9 @@ bool KeyRouter::routeKey(QObject* watched, QKeyEvent* event)
     if (watched != receiver) {
         return false;
     }
-    // The menu bar has the keyboard once F10 or Alt has opened it and its
-    // menus are closed again with Escape: the arrows are for its menus then.
-    if (qobject_cast<QMenuBar*>(receiver) != nullptr) {
+    // The menu bar has the keyboard once F10 or Alt has opened it, while one
+    // of its titles is lit: the arrows are for its menus then.
+    if (const auto* bar = qobject_cast<QMenuBar*>(receiver); bar != nullptr && bar->activeAction() != nullptr) {
         return false;
     }
     const int keyCode = virtualKeyCode(*event);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
 #include "tests/display/XServer.h"
@@ -108,6 +110,18 @@ private:
             return;
         }
         answering_ = true;
+        if (qobject_cast<ui::SettingsDialog*>(dialog) != nullptr) {
+            // Neither of its buttons answers Return: Tab to CANCEL, then Space.
+            auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("Command1_1"));
+            if (cancel != nullptr && cancel->hasFocus()) {
+                ++settingsDialogs_;
+                pressKeys(QStringLiteral("space"));
+            } else {
+                pressKeys(QStringLiteral("Tab"));
+            }
+            answering_ = false;
+            return;
+        }
         if (qobject_cast<ui::AboutBox*>(dialog) != nullptr) {
             ++aboutBoxes_;
         } else if (qobject_cast<QMessageBox*>(dialog) != nullptr) {
@@ -216,6 +230,20 @@ private:
             QVERIFY(pressKeys(QStringLiteral("Return")));
             waitForTheStart(before);
             QVERIFY(!menu("game")->isVisible());
+        } else if (step == QStringLiteral("F10 to the settings")) {
+            // 設定 is a command on the bar itself, two titles to the right.
+            const int before = settingsDialogs_;
+            QVERIFY(pressKeys(QStringLiteral("F10")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+            QVERIFY(pressKeys(QStringLiteral("Right")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+            QVERIFY(pressKeys(QStringLiteral("Right")));
+            QTRY_COMPARE_WITH_TIMEOUT(window_->menuBar()->activeAction(), entry("Set_Data"), kWaitMs);
+            QVERIFY(pressKeys(QStringLiteral("Return")));
+            QTRY_VERIFY_WITH_TIMEOUT(settingsDialogs_ == before + 1 && QApplication::activeModalWidget() == nullptr,
+                                     kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
         } else if (step == QStringLiteral("F10 and Escape")) {
             // Escape closes the menu, a second one leaves the menu bar; the
             // game keys turn nothing in between.
@@ -235,6 +263,7 @@ private:
             QCOMPARE(maze.Heading, heading);
             QVERIFY(pressKeys(QStringLiteral("Escape")));
             QTRY_VERIFY_WITH_TIMEOUT(!window_->menuBar()->hasFocus(), kWaitMs);
+            QVERIFY(window_->menuBar()->activeAction() == nullptr);
             QCOMPARE(maze.Heading, heading);
         } else if (step == QStringLiteral("exit box cancelled")) {
             // Ctrl+Q asks first; Escape answers Cancel and the game goes on.
@@ -315,6 +344,7 @@ private:
     QString answer_ = QStringLiteral("Return");
     int messageBoxes_ = 0;
     int aboutBoxes_ = 0;
+    int settingsDialogs_ = 0;
 
 private slots:
     void initTestCase()
@@ -333,7 +363,7 @@ private slots:
         session_.reset();
         store_.reset();
         dir_.reset();
-        messageBoxes_ = aboutBoxes_ = 0;
+        messageBoxes_ = aboutBoxes_ = settingsDialogs_ = 0;
     }
 
     // Each row plays a game from its start; later keyboard scenarios go here.
@@ -348,6 +378,8 @@ private slots:
             << QStringList{"ctrl+n", "turn", "help", "turn", "step", "help", "shift-turn"};
         QTest::newRow("F10 starts, the menus are left with Escape")
             << QStringList{"F10 to start", "turn", "F10 and Escape", "turn", "step"};
+        QTest::newRow("F10 reaches the settings, Ctrl+N starts")
+            << QStringList{"F10 to the settings", "ctrl+n", "turn", "step"};
         QTest::newRow("the exit box answered Cancel")
             << QStringList{"start", "exit box cancelled", "turn", "step", "exit box cancelled", "shift-turn"};
     }

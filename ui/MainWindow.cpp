@@ -3,19 +3,15 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include "model/Rounding.h"
@@ -26,6 +22,7 @@
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MapPanel.h"
+#include "ui/MenuKeyboard.h"
 #include "ui/PrintPanel.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
@@ -38,23 +35,6 @@ namespace {
 using namespace form1;
 
 constexpr const char* kHelpFile = "Dalvo.hlp";
-
-// The menu bar answers the keyboard under every style, as the classic window
-// system's does: Alt or F10, then the arrows, Return and Escape. Some styles
-// (Adwaita among them) leave that out, and a command on the bar itself, such
-// as 設定, could not be chosen from the keyboard.
-class KeyboardMenuBarStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_MenuBar_AltKeyNavigation) {
-            return 1;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 Shape* makeShape(QWidget* parent, const ShapeDesign& design)
 {
@@ -279,10 +259,6 @@ void MainWindow::buildPanels()
 void MainWindow::buildMenus()
 {
     menuBar()->setNativeMenuBar(false);
-    // Drawn by the application's style all the same.
-    auto* barStyle = new KeyboardMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
-    barStyle->setParent(menuBar());
-    menuBar()->setStyle(barStyle);
     auto name = [](QObject* object, const char* objectName) {
         object->setObjectName(QString::fromLatin1(objectName));
     };
@@ -329,20 +305,8 @@ void MainWindow::buildMenus()
     name(c_.Info, "Info");
 
     // F10 opens the first menu, from where the arrows, Return and Escape
-    // reach every command. The bar takes the keyboard, so that it keeps it
-    // on 設定, which opens no menu.
-    auto* menuKey = new QAction(this);
-    menuKey->setObjectName(QStringLiteral("menuKey"));
-    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, [this] {
-        if (QApplication::focusWidget() != menuBar()) {
-            focusBeforeMenus_ = QApplication::focusWidget();
-        }
-        menuBar()->setFocus(Qt::MenuBarFocusReason);
-        menuBar()->setActiveAction(c_.FILE->menuAction());
-    });
-    menuBar()->installEventFilter(this);
+    // reach every command.
+    new MenuKeyboard(*this, *menuBar(), *c_.FILE);
 }
 
 void MainWindow::connectEvents()
@@ -370,27 +334,6 @@ void MainWindow::connectEvents()
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
     // Keys reach the game before any control; presses on the direction labels too.
     keys_ = new KeyRouter(*this, game_, c_.Label6, [this] { takeKeyboardBack(); });
-}
-
-// Once Escape has left the menu bar, the control that had the keyboard
-// before F10 has it again.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        QTimer::singleShot(0, this, [this] {
-            QMenuBar* bar = menuBar();
-            if (bar->hasFocus() && bar->activeAction() == nullptr &&
-                QApplication::activePopupWidget() == nullptr) {
-                if (focusBeforeMenus_) {
-                    focusBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
-                } else {
-                    bar->clearFocus();
-                }
-            }
-        });
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // Every view picture level with Image1(0) and centred under the view's title.

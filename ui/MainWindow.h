@@ -60,7 +60,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildShapes();
@@ -88,8 +87,6 @@ private:
     bool ending_ = false;
     QPointer<SettingsDialog> form2_;
     KeyRouter* keys_ = nullptr;
-    // What had the keyboard when F10 gave it to the menu bar.
-    QPointer<QWidget> focusBeforeMenus_;
 };
 
 }  // namespace ui

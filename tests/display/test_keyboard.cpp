@@ -357,6 +357,17 @@ private slots:
         answerer_.start();
     }
 
+    // The game's help window lives until the program quits, which a test
+    // program never does through the event loop.
+    void cleanupTestCase()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ui::HelpWindow*>(top) != nullptr) {
+                delete top;
+            }
+        }
+    }
+
     void cleanup()
     {
         window_.reset();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/Assert.h"
+#include "model/ElapsedTime.h"
 #include "model/Rounding.h"
 #include "play/Game.h"
 

@@ -46,23 +46,6 @@ bool sizesItself(const QLabel* label) { return label->property("sizesItself").to
 
 }  // namespace
 
-QString faceName(Face face)
-{
-    switch (face) {
-    case Face::Mincho: return QStringLiteral("ＭＳ 明朝");
-    case Face::PMincho: return QStringLiteral("ＭＳ Ｐ明朝");
-    case Face::Times: return QStringLiteral("Times New Roman");
-    case Face::Gothic:
-    case Face::Window: break;
-    }
-    return QStringLiteral("ＭＳ ゴシック");
-}
-
-QFont designFont(Face face, double points, Weight weight)
-{
-    return designFont(faceName(face), points, weight == Weight::Bold);
-}
-
 QFont windowFont() { return designFont(Face::Window, 9); }
 
 QRect twipsRect(const TwipsBox& box) { return twipsRect(box.left, box.top, box.width, box.height); }

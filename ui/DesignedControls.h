@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "model/GameState.h"
+#include "ui/Layout.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -22,14 +23,7 @@ class QLabel;
 
 namespace ui {
 
-// The faces of the layout; Window is the window's default font, inherited.
-enum class Face { Window, Mincho, PMincho, Gothic, Times };
-enum class Weight { Normal, Bold };
-
-// "ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック" or "Times New Roman"; the window's
-// default face is "ＭＳ ゴシック".
-QString faceName(Face face);
-QFont designFont(Face face, double points, Weight weight = Weight::Normal);
+// The faces of the layout (Face, Weight, designFont) are in Layout.h.
 // The main window's default font: its labels without a face and the two dumps.
 QFont windowFont();
 

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "model/Rounding.h"
-#include "ui/DesignedControls.h"
 
 namespace ui {
 
@@ -32,6 +31,23 @@ QFont designFont(const QString& family, double points, bool bold)
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+QString faceName(Face face)
+{
+    switch (face) {
+    case Face::Mincho: return QStringLiteral("ＭＳ 明朝");
+    case Face::PMincho: return QStringLiteral("ＭＳ Ｐ明朝");
+    case Face::Times: return QStringLiteral("Times New Roman");
+    case Face::Gothic:
+    case Face::Window: break;
+    }
+    return QStringLiteral("ＭＳ ゴシック");
+}
+
+QFont designFont(Face face, double points, Weight weight)
+{
+    return designFont(faceName(face), points, weight == Weight::Bold);
 }
 
 void installFontSubstitutions()

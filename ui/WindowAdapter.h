@@ -6,7 +6,7 @@
 
 #include "play/GameWindow.h"
 #include "ui/MainWindowControls.h"
-#include "ui/SettingsDialog.h"
+#include "ui/WindowColours.h"
 
 namespace ui {
 

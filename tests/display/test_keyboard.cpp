@@ -92,7 +92,7 @@ private:
         // Shown by the splash, as in the program: no window manager makes it
         // the active window, the game itself does when the splash has gone.
         SplashClock splashClock;
-        auto* splash = new ui::SplashWindow(splashClock, [this] { window_->show(); });
+        auto* splash = new ui::SplashWindow(splashClock, pump_, [this] { window_->show(); });
         splash->setAttribute(Qt::WA_DeleteOnClose);
         const QPointer<ui::SplashWindow> watch(splash);
         splash->show();
@@ -332,8 +332,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ui::SettingsStore> store_;
-    ui::QtMessageBoxes boxes_;
     ui::QtEventPump pump_;
+    ui::QtMessageBoxes boxes_{pump_};
     ui::SystemClock clock_;
     maze::ClockSeededRandom random_;
     ui::HelpService& help_ = ui::helpViewer();

@@ -12,7 +12,7 @@
 
 #include "model/GameState.h"
 #include "model/Messages.h"
-#include "model/Rounding.h"
+#include "model/ElapsedTime.h"
 #include "play/Services.h"
 
 namespace maze::testing {

@@ -230,6 +230,18 @@ TEST(StartGame, TheProgramEndingDuringTheBuildOrTheStartBoxEndsItThere)
 // ends or replaces the game while it is up, the start goes no further.
 enum class WhileAnnounced { NewStart, Stop, ProgramEnds };
 
+std::string nameOf(WhileAnnounced what)
+{
+    switch (what) {
+    case WhileAnnounced::NewStart: return "ANewStart";
+    case WhileAnnounced::Stop: return "AStop";
+    case WhileAnnounced::ProgramEnds: return "TheProgramEnding";
+    }
+    return "?";
+}
+
+void PrintTo(WhileAnnounced what, std::ostream* out) { *out << nameOf(what); }
+
 class FirstCheckpointBox : public ::testing::TestWithParam<WhileAnnounced> {};
 
 TEST_P(FirstCheckpointBox, TheStartGoesNoFurtherOnceTheGameIsGone)
@@ -271,14 +283,7 @@ TEST_P(FirstCheckpointBox, TheStartGoesNoFurtherOnceTheGameIsGone)
 INSTANTIATE_TEST_SUITE_P(Cases, FirstCheckpointBox,
                          ::testing::Values(WhileAnnounced::NewStart, WhileAnnounced::Stop,
                                            WhileAnnounced::ProgramEnds),
-                         [](const auto& test) {
-                             switch (test.param) {
-                             case WhileAnnounced::NewStart: return std::string("ANewStart");
-                             case WhileAnnounced::Stop: return std::string("AStop");
-                             case WhileAnnounced::ProgramEnds: return std::string("TheProgramEnding");
-                             }
-                             return std::string();
-                         });
+                         [](const auto& test) { return nameOf(test.param); });
 
 // While a maze is built the position and the view are still those of the game
 // before; here the last game ended facing its open exit.

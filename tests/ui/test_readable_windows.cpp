@@ -11,6 +11,7 @@
 #include <map>
 
 #include "ui/AboutBox.h"
+#include "ui/QtServices.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Shapes.h"
 #include "ui/SplashWindow.h"
@@ -161,8 +162,9 @@ private:
             owned = std::make_unique<ui::AboutBox>(window_->game(), window_.get());
         } else if (which == QStringLiteral("splash")) {
             static NoClock clock;
+            static ui::QtEventPump pump;
             // Painted, not shown: a shown splash would start its wait.
-            owned = std::make_unique<ui::SplashWindow>(clock, [] {});
+            owned = std::make_unique<ui::SplashWindow>(clock, pump, [] {});
             return owned.get();
         } else if (which == QStringLiteral("settings")) {
             ui::SettingsDialog* dialog = window_->settingsDialog();

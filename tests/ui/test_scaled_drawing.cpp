@@ -12,6 +12,7 @@
 #include "play/Services.h"
 #include "ui/AboutBox.h"
 #include "ui/MapPanel.h"
+#include "ui/QtServices.h"
 #include "ui/Shapes.h"
 #include "ui/SplashWindow.h"
 
@@ -165,6 +166,7 @@ private slots:
         QFETCH(qreal, scale);
         QFETCH(QString, window);
         StillClock clock;
+        ui::QtEventPump pump;
         std::unique_ptr<QWidget> top;
         QList<QWidget*> outlines;
         QColor ink;
@@ -174,7 +176,7 @@ private slots:
                         top->findChild<QWidget*>(QStringLiteral("Shape2"))};
             ink = Qt::black;
         } else {
-            top = std::make_unique<ui::SplashWindow>(clock, [] {});
+            top = std::make_unique<ui::SplashWindow>(clock, pump, [] {});
             outlines = {top.get()};
             ink = top->palette().color(QPalette::WindowText);
         }

@@ -122,6 +122,44 @@ private slots:
         QCOMPARE(window_->maze().TrackCount(), 2);
     }
 
+    // A window of the game that goes away leaves the keyboard with the main
+    // window, unless it belonged to another window, which keeps it.
+    void aClosedWindowHandsTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::newRow("a window of its own, as the help") << "none" << "main";
+        QTest::newRow("a dialog over the main window") << "main" << "main";
+        QTest::newRow("a box over another window") << "other" << "other";
+    }
+
+    void aClosedWindowHandsTheKeyboardBack()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, activeAfter);
+        openWindow();
+        showWindow();
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        QWidget* parent = owner == "main" ? window_.get() : owner == "other" ? &other : nullptr;
+        if (owner == "other") {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+        }
+        QWidget closing(parent, Qt::Window);
+        closing.show();
+        closing.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&closing));
+        closing.hide();
+        if (owner == "other") {
+            other.activateWindow();
+        }
+        QWidget* expected = activeAfter == "main" ? static_cast<QWidget*>(window_.get()) : &other;
+        QTRY_COMPARE(QApplication::activeWindow(), expected);
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), expected);
+    }
+
     // The captions stay as designed; the shortcut is shown beside them.
     void shortcutsBesideTheCaptions_data()
     {

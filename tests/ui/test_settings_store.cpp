@@ -134,7 +134,13 @@ private slots:
         QTest::newRow("half up to even") << "Xn" << QByteArray("Xn=7.5") << 8 << "8";
         QTest::newRow("half down to even") << "Yn" << QByteArray("Yn=6.5") << 6 << "6";
         QTest::newRow("size as a list") << "Xn" << QByteArray("Xn=30,40") << 30 << "30";
-        QTest::newRow("size as bytes") << "Yn" << QByteArray("Yn=@ByteArray(25)") << 25 << "25";
+        // Stored texts stay texts: no value of another kind is built from them.
+        QTest::newRow("size as bytes") << "Yn" << QByteArray("Yn=@ByteArray(25)") << 5 << "5";
+        QTest::newRow("size as a stored variant")
+            << "Xn" << QByteArray("Xn=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)") << 5 << "5";
+        QTest::newRow("size as a rectangle") << "Xn" << QByteArray("Xn=@Rect(30 1 2 3)") << 5 << "5";
+        QTest::newRow("size quoted with escapes") << "Yn" << QByteArray("Yn=\"\\x32\"1") << 21 << "21";
+        QTest::newRow("size before a comment") << "Xn" << QByteArray("Xn = 14 ; a note") << 14 << "14";
         QTest::newRow("size huge exponent") << "Xn" << QByteArray("Xn=1e999") << 60 << "60";
         QTest::newRow("checkpoints too many") << "PointKazu" << QByteArray("PointKazu=7") << 5
                                               << "5";

@@ -575,6 +575,8 @@ void MainWindow::endProgram()
         return;
     }
     ending_ = true;
+    // Off the screen at once: saving a large settings file takes a moment.
+    hide();
     WriteSettings(state_, store_);
     game_.abandon();
     if (endProgram_) {

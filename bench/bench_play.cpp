@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "model/Random.h"
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"

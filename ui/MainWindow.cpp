@@ -23,7 +23,7 @@
 
 #include "model/Rounding.h"
 #include "ui/AboutBox.h"
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
 #include "ui/MapPanel.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "model/Random.h"
-#include "ui/HelpViewer.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/QtHelpService.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
@@ -32,7 +32,7 @@ int main(int, char* argv[])
     ui::SystemClock clock;
     maze::ClockSeededRandom random;
     ui::SettingsStore store;
-    ui::HelpService& help = ui::helpViewer();
+    ui::QtHelpService help(ui::helpFolders());
 
     std::unique_ptr<ui::MainWindow> mainWindow;
     // The splash window may ask twice (a click, then the end of its wait).

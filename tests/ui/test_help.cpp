@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "ui/HelpService.h"
-#include "ui/HelpViewer.h"
+#include "ui/QtHelpService.h"
 #include "ui/HelpWindow.h"
 #include "tests/ui/UiFakes.h"
 
@@ -58,14 +58,40 @@ private slots:
         boxes_.shown.clear();
     }
 
+    void theFoldersTheViewerLooksIn_data()
+    {
+        QTest::addColumn<QByteArray>("named");  // DALVO_HELP_DIR; null when not set
+        QTest::addColumn<QString>("first");     // the folder looked in first, if any
+        QTest::newRow("none named") << QByteArray() << QString();
+        QTest::newRow("an absolute folder named") << QByteArray("/opt/maze//help/") << "/opt/maze/help";
+        QTest::newRow("a relative folder named") << QByteArray("build/help") << QString();
+        QTest::newRow("an empty name") << QByteArray("") << QString();
+    }
+
+    // Only folders found from the program, and one named at run time; none
+    // from the machine the game was built on.
     void theFoldersTheViewerLooksIn()
     {
-        const QString program = QCoreApplication::applicationDirPath();
+        QFETCH(QByteArray, named);
+        QFETCH(QString, first);
+        const QByteArray saved = qgetenv("DALVO_HELP_DIR");
+        const bool wasSet = qEnvironmentVariableIsSet("DALVO_HELP_DIR");
+        if (named.isNull())
+            qunsetenv("DALVO_HELP_DIR");
+        else
+            qputenv("DALVO_HELP_DIR", named);
         const QStringList folders = ui::helpFolders();
-        QCOMPARE(folders.value(0), QDir::cleanPath(program));
-        QCOMPARE(folders.value(1), QDir::cleanPath(program + "/../share/dalvo/help"));
-        QVERIFY(folders.contains(QDir::cleanPath(QStringLiteral(DALVO_HELP_DIR))));
-        QCOMPARE(folders.last(), QDir::cleanPath(QStringLiteral(DALVO_BUILD_HELP_DIR)));
+        if (wasSet)
+            qputenv("DALVO_HELP_DIR", saved);
+        else
+            qunsetenv("DALVO_HELP_DIR");
+
+        const QString program = QCoreApplication::applicationDirPath();
+        QStringList expected;
+        if (!first.isEmpty())
+            expected << first;
+        expected << QDir::cleanPath(program) << QDir::cleanPath(program + "/../share/dalvo/help");
+        QCOMPARE(folders, expected);
     }
 
     void findingTheHelpFile_data()
@@ -101,7 +127,8 @@ private slots:
 
     void theGamesHelpIsFound()
     {
-        QVERIFY(!ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), gameFolders()).isEmpty());
+        QVERIFY2(!ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), gameFolders()).isEmpty(),
+                 "DALVO_HELP_DIR names the build's help for these tests");
     }
 
     void contentsOpensAtTheFirstPage()
@@ -273,12 +300,6 @@ private slots:
                                    {maze::BoxKind::Exclamation,
                                     "ヘルプファイル Dalvo.hlp を開けません。"}}));
         QVERIFY(!help->window() || !help->window()->isVisible());
-    }
-
-    void theGamesViewerIsOneAndTheSame()
-    {
-        QCOMPARE(&ui::helpViewer(), &ui::helpViewer());
-        QVERIFY(dynamic_cast<ui::QtHelpService*>(&ui::helpViewer()));
     }
 };
 

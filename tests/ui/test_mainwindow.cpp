@@ -17,7 +17,7 @@
 #include "model/Dumps.h"
 #include "model/Random.h"
 #include "play/Game.h"
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"

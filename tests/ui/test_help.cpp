@@ -3,6 +3,7 @@
 // and the message when the help is missing or unreadable.
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -35,6 +36,15 @@ QString pageOf(const QUrl& url)
 {
     return url.fileName();
 }
+
+// Stands in for the desktop's web browser.
+class DesktopBrowser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 }  // namespace
 
@@ -300,6 +310,57 @@ private slots:
                                    {maze::BoxKind::Exclamation,
                                     "ヘルプファイル Dalvo.hlp を開けません。"}}));
         QVERIFY(!help->window() || !help->window()->isVisible());
+    }
+
+    void theBrowserStaysInItsHelp_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("toDesktop");  // handed to the desktop's browser
+        QTest::newRow("a local file") << "file:///etc/hostname" << false;
+        QTest::newRow("a local folder") << "file:///etc/" << false;
+        QTest::newRow("an unknown scheme") << "maze-game:/start" << false;
+        QTest::newRow("a mail address") << "mailto:player@example.org" << false;
+        QTest::newRow("the program's resources") << "qrc:/assets/splash.png" << false;
+        QTest::newRow("another help") << "qthelp://org.qt-project.qtcore/qtcore/index.html" << false;
+        QTest::newRow("a web page") << "https://example.org/maze.html" << true;
+        QTest::newRow("a plain web page") << "http://example.org/" << true;
+    }
+
+    void theBrowserStaysInItsHelp()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, toDesktop);
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpBrowser* browser = help->window()->browser();
+        QTRY_COMPARE(pageOf(browser->source()), QStringLiteral("index.html"));
+        const QUrl home = browser->source();
+        const QString shown = browser->toPlainText();
+
+        DesktopBrowser desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");
+        browser->setSource(QUrl(address));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+        QCOMPARE(browser->source(), home);
+        QCOMPARE(browser->toPlainText(), shown);
+        QCOMPARE(browser->isBackwardAvailable(), false);
+        QCOMPARE(desktop.opened, toDesktop ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+        // Nor can a page pull it in as a picture or a style sheet.
+        QVERIFY(!browser->loadResource(QTextDocument::ImageResource, QUrl(address)).isValid());
+        QVERIFY(!browser->loadResource(QTextDocument::StyleSheetResource, QUrl(address)).isValid());
+
+        // The help's own links still lead on, relative or whole.
+        browser->setSource(QUrl(QStringLiteral("goal.html")));
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("goal.html"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("軌跡")));
+        browser->setSource(home.resolved(QUrl(QStringLiteral("controls.html#keys"))));
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("controls.html"));
+        QVERIFY(browser->loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).isValid());
+        browser->setSource(ui::HelpBrowser::viewerHelpUrl());
+        QCOMPARE(browser->documentTitle(), QStringLiteral("ヘルプの使い方"));
     }
 };
 

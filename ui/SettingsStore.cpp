@@ -20,14 +20,17 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QSysInfo>
+#include <QThread>
 
 #include "model/Rounding.h"
 
@@ -67,7 +70,9 @@ enum class Found {
 struct StoreFile {
     Found found = Found::Missing;
     QByteArray bytes;
-    QString why;  // what the path is, when it is unusable
+    QString why;         // what the path is, when it is unusable
+    mode_t mode = 0;     // the file's permissions, for the one that replaces it
+    QString target;      // the file itself, where the path is a link to it
 };
 
 QString kindOf(mode_t mode)
@@ -149,6 +154,8 @@ StoreFile readStoreFile(const QString& path)
     bytes.truncate(used);
     result.found = Found::Regular;
     result.bytes = std::move(bytes);
+    result.mode = opened.st_mode & 07777;
+    result.target = QFileInfo(path).canonicalFilePath();
     return result;
 }
 
@@ -481,9 +488,145 @@ std::vector<Edit> editsFor(const QByteArray& data,
     return edits;
 }
 
-bool writeAll(QSaveFile& file, const char* data, qsizetype size)
+// ---------------------------------------------------------------------------
+// The lock file beside the settings, TNV.ini.lock, which QSettings and
+// QLockFile use as well. Whoever saves holds a system lock on it, which ends
+// with its process: a lock file left by a program that was killed holds
+// nobody up. Programs that read the file's text find the holder's number in
+// it, as they expect.
+class SaveLock {
+public:
+    explicit SaveLock(const QString& path) : name_(QFile::encodeName(path)) {}
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock()
+    {
+        if (fd_ >= 0) {
+            // Removed while it is still held, so that nobody takes a lock
+            // file that has no name any more.
+            ::unlink(name_.constData());
+            ::close(fd_);
+        }
+    }
+
+    // False with the reason when it is not had within the wait.
+    bool take(QString& why)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const int fd = ::open(name_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                why = QStringLiteral("its lock file cannot be made (%1)").arg(errorText(errno));
+                return false;
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                // Its holder may have removed it just before letting go; then
+                // the lock is the file that has the name now.
+                struct stat held {};
+                struct stat named {};
+                if (::fstat(fd, &held) == 0 && ::stat(name_.constData(), &named) == 0
+                    && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                    fd_ = fd;
+                    tellHolder();
+                    return true;
+                }
+                ::close(fd);
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error != EWOULDBLOCK && error != EINTR) {
+                why = QStringLiteral("its lock file cannot be locked (%1)").arg(errorText(error));
+                return false;
+            }
+            if (waited.elapsed() >= kLockWait.count()) {
+                why = QStringLiteral("another program keeps %1 locked")
+                          .arg(QFile::decodeName(name_));
+                return false;
+            }
+            QThread::msleep(20);
+        }
+    }
+
+private:
+    void tellHolder()
+    {
+        const QByteArray holder = QByteArray::number(static_cast<qint64>(::getpid())) + '\n'
+                                  + QCoreApplication::applicationName().toUtf8() + '\n'
+                                  + QSysInfo::machineHostName().toUtf8() + '\n';
+        // The text only informs; the system lock is what counts.
+        if (::ftruncate(fd_, 0) == 0) {
+            [[maybe_unused]] const ssize_t written =
+                ::pwrite(fd_, holder.constData(), static_cast<size_t>(holder.size()), 0);
+        }
+    }
+
+    QByteArray name_;
+    int fd_ = -1;
+};
+
+using Piece = std::pair<const char*, qsizetype>;
+
+bool writeAll(int fd, Piece piece)
 {
-    return size == 0 || file.write(data, size) == size;
+    auto [data, left] = piece;
+    while (left > 0) {
+        const ssize_t done = ::write(fd, data, static_cast<size_t>(left));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        data += done;
+        left -= done;
+    }
+    return true;
+}
+
+// The new text goes to a temporary file beside the target, reaches the disk,
+// and then takes the target's name in one step: whoever opens the name finds
+// the old file or the new one, never a part. The temporary file has one fixed
+// name: a save holds the lock, so one found there was left by a killed save,
+// and it is replaced. The new file keeps the old one's permissions; a first
+// one gets the usual ones for a new file.
+bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& pieces,
+                 QString& why)
+{
+    const QByteArray name = QFile::encodeName(target);
+    const QByteArray temporary = name + ".saving";
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = errorText(errno);
+        return false;
+    }
+    bool ok = mode == 0 || ::fchmod(fd, mode) == 0;
+    for (const Piece& piece : pieces)
+        ok = ok && writeAll(fd, piece);
+    ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.constData(), name.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        why = errorText(error);
+        return false;
+    }
+    // The new name itself reaches the disk with its folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -567,42 +710,32 @@ bool SettingsStore::write(const std::vector<std::pair<QString, QString>>& values
         return fail(QStringLiteral("the folder cannot be created"));
 
     // Another copy of the game, or another program keeping its own section
-    // here, may be saving at the same time. A lock left by a program that was
-    // killed is taken over.
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWait)) {
-        return fail(lock.error() == QLockFile::LockFailedError
-                        ? QStringLiteral("another program holds %1.lock").arg(path_)
-                        : QStringLiteral("its lock file cannot be made"));
-    }
+    // here, may be saving at the same time.
+    SaveLock lock(path_ + QStringLiteral(".lock"));
+    QString why;
+    if (!lock.take(why))
+        return fail(why);
 
     // What the file holds now, so that the other sections are kept as they are.
     const StoreFile current = readStoreFile(path_);
     if (current.found == Found::Unusable)
         return fail(current.why);
 
-    // One save: the new text goes to a temporary file beside the old one,
-    // reaches the disk, and then takes the old one's name in a single step.
-    QSaveFile file(path_);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // One save, one replacement of the whole file. Through a link, the file
+    // it leads to is replaced and the link stays.
     const QByteArray& data = current.bytes;
+    const std::vector<Edit> edits = editsFor(data, values);
+    std::vector<Piece> pieces;
     qsizetype done = 0;
-    bool ok = true;
-    for (const Edit& edit : editsFor(data, values)) {
-        ok = ok && writeAll(file, data.constData() + done, edit.from - done)
-             && writeAll(file, edit.text.constData(), edit.text.size());
+    for (const Edit& edit : edits) {
+        pieces.emplace_back(data.constData() + done, edit.from - done);
+        pieces.emplace_back(edit.text.constData(), edit.text.size());
         done = edit.to;
     }
-    ok = ok && writeAll(file, data.constData() + done, data.size() - done);
-    if (!ok) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    pieces.emplace_back(data.constData() + done, data.size() - done);
+    const QString target = current.target.isEmpty() ? path_ : current.target;
+    if (!replaceFile(target, current.mode, pieces, why))
         return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
 

@@ -459,6 +459,9 @@ std::vector<Edit> editsFor(const QByteArray& data,
         return edits;
     }
 
+    // New lines end as the header's line does.
+    const bool crlf = data.mid(game.firstHeaderEnd, 2) == "\r\n";
+    const QByteArray lineEnd = crlf ? "\r\n" : "\n";
     QByteArray added;
     for (const auto& [key, value] : values) {
         bool first = true;
@@ -479,7 +482,7 @@ std::vector<Edit> editsFor(const QByteArray& data,
             edits.push_back({line.start, to, QByteArray()});
         }
         if (first)
-            added += '\n' + keyLine(key, value);
+            added += lineEnd + keyLine(key, value);
     }
     if (!added.isEmpty())
         edits.push_back({game.firstHeaderEnd, game.firstHeaderEnd, added});

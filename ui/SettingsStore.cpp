@@ -371,7 +371,7 @@ QString valueText(const QByteArray& data, const Line& line)
 // Every line of the game's section, however often the section appears.
 struct GameSection {
     std::vector<std::pair<Line, QString>> keys;  // in the order of the file
-    qsizetype firstHeaderEnd = -1;               // end of the first "[DALVO]" line
+    qsizetype firstHeaderEnd = -1;               // line end of the first "[DALVO]" header
 };
 
 GameSection scan(const QByteArray& data)
@@ -386,8 +386,13 @@ GameSection scan(const QByteArray& data)
     while (nextLine(data, pos, line)) {
         if (data[line.start] == '[') {
             inGame = sectionName(data, line) == kSection;
-            if (inGame && game.firstHeaderEnd < 0)
-                game.firstHeaderEnd = line.end;
+            if (inGame && game.firstHeaderEnd < 0) {
+                // After a comment on the header's line, if there is one.
+                qsizetype end = line.end;
+                while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+                    ++end;
+                game.firstHeaderEnd = end;
+            }
             continue;
         }
         if (inGame && line.equals >= 0)

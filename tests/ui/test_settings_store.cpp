@@ -198,9 +198,9 @@ private slots:
             << QByteArray("; note\n[A]\nx = \"q;r\" ; c\n\n[DALVO]\nPointKazu=1\n; mine\nXn=60\n"
                           "Other=keep\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\n[B]\ny=2\n");
         QTest::newRow("missing keys after the header")
-            << QByteArray("[DALVO]\nXn=8\n\n[B]\ny=2\n")
-            << QByteArray("[DALVO]\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\nXn=60\n"
-                          "\n[B]\ny=2\n");
+            << QByteArray("[DALVO] ; the game's\nXn=8\n\n[B]\ny=2\n")
+            << QByteArray("[DALVO] ; the game's\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\n"
+                          "PointKazu=1\nXn=60\n\n[B]\ny=2\n");
         QTest::newRow("a key twice") << QByteArray("[DALVO]\nXn=8\nYn=8\nXn=9\r\nSepFlag=0\n")
                                      << QByteArray("[DALVO]\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n"
                                                    "Xn=60\nYn=5\nSepFlag=3\n");

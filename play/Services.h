@@ -18,6 +18,9 @@ public:
     // Handles events as they come for about this many seconds, sleeping in
     // between; returns earlier when the program is ending.
     virtual void sleep(double seconds) = 0;
+    // Puts what has just been painted on the screen and keeps it there for
+    // about this many seconds, handling no events at all in the meantime.
+    virtual void holdFrame(double seconds) = 0;
 };
 
 }  // namespace maze

@@ -40,6 +40,9 @@ Offset offsetOf(char heading)
 // All but the two walking frames.
 constexpr int kStillPictures[] = {1, 0, 2, 5, 6, 7};
 
+// How long each walking frame stays on the screen: two refreshes at 60 Hz.
+constexpr double kFrameSeconds = 0.03;
+
 }  // namespace
 
 void Game::StepForward()
@@ -71,8 +74,8 @@ void Game::StepForward()
     CheckPoint(state_.PosX, state_.PosY, 0, state_, maze_, boxes_, window_.picture5());
 }
 
-// Two passes of two frames; the forced repaints are what makes them seen, as
-// no events are handled in between.
+// Two passes of two frames, each painted at once and held on the screen for a
+// moment; no events are handled in between.
 void Game::walkingAnimation()
 {
     for (int pass = 1; pass <= 2; ++pass) {
@@ -81,9 +84,11 @@ void Game::walkingAnimation()
         }
         window_.setImage1Visible(3, true);
         window_.repaintImage1(3);
+        pump_.holdFrame(kFrameSeconds);
         window_.setImage1Visible(4, true);
         window_.setImage1Visible(3, false);
         window_.repaintImage1(4);
+        pump_.holdFrame(kFrameSeconds);
         window_.setImage1Visible(1, pass == 1);
         window_.setImage1Visible(4, pass != 1);
     }

@@ -13,6 +13,14 @@ PACKAGES=(
   fonts-ipafont fonts-ipaexfont fonts-liberation fontconfig
   # a real window for the window tests and screenshots
   xvfb xauth xdotool imagemagick
+  # Qt's own Japanese texts (standard buttons, context menus)
+  qt6-translations-l10n
+  # accessibility switched on offscreen in the announcer's test
+  qt6-base-private-dev
+  # the walking-frames benchmark counts damage on an X server
+  pkg-config libxcb-damage0-dev
+  # checks of the installed files and the Debian package
+  desktop-file-utils appstream lintian dpkg-dev file man-db
 )
 
 missing=()

@@ -164,6 +164,7 @@ void HelpWindow::buildWindow()
     indexLayout_->addWidget(new QLabel(QStringLiteral("調べたい言葉を入力してください:"), indexPage));
     filter_ = new QLineEdit(indexPage);
     filter_->setObjectName(QStringLiteral("indexFilter"));
+    filter_->setAccessibleName(QStringLiteral("調べたい言葉"));
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
     indexLayout_->addWidget(filter_);

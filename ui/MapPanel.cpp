@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "ui/Layout.h"
 
@@ -48,6 +49,7 @@ void MapPanel::clear()
 {
     syncImage();
     image_.fill(background_);
+    touched(image_.rect());
     update();
 }
 
@@ -65,6 +67,7 @@ void MapPanel::plot(int x, int y, QRgb colour)
             const int py = y + dy;
             if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height()) {
                 image_.setPixel(px, py, colour);
+                touched(QRect(px, py, 1, 1));
             }
         }
     }
@@ -112,6 +115,7 @@ void MapPanel::fillBox(int x1, int y1, int x2, int y2, maze::Rgb colour)
     syncImage();
     QPainter painter(&image_);
     painter.fillRect(box, colourOf(colour));
+    touched(box);
     update(box);
 }
 
@@ -120,7 +124,73 @@ void MapPanel::paintEvent(QPaintEvent* event)
     syncImage();
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
-    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    // The panel's place in its window and the screen's scale.
+    const QTransform toDevice = painter.deviceTransform();
+    // The device pixels whose centres lie on the panel.
+    const QRectF exact = toDevice.mapRect(QRectF(rect()));
+    const auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5 - 1e-6)); };
+    const QRect area(QPoint(first(exact.left()), first(exact.top())),
+                     QPoint(first(exact.right()) - 1, first(exact.bottom()) - 1));
+    if (toDevice.type() > QTransform::TxScale || area.isEmpty()) {
+        painter.drawImage(event->rect().topLeft(), image_, event->rect());
+        return;
+    }
+    // In device pixels, one to one: the screen's scale smooths nothing.
+    syncDeviceCopy(area, toDevice);
+    painter.setWorldTransform(toDevice.inverted());
+    painter.drawImage(area.topLeft(), deviceCopy_);
+}
+
+void MapPanel::touched(const QRect& pixels) { stale_ |= pixels; }
+
+// The map at the screen's density: every device pixel takes the colour of the
+// map pixel its centre lies in, so the map's pixels become blocks of whole
+// device pixels, side by side, where the screen's scale puts them. Only what
+// was drawn since the last paint is copied again.
+void MapPanel::syncDeviceCopy(const QRect& area, const QTransform& toDevice) const
+{
+    const bool sameGrid = deviceCopy_.size() == area.size() && deviceArea_ == area &&
+                          deviceTransform_ == toDevice;
+    if (!sameGrid) {
+        deviceCopy_ = QImage(area.size(), QImage::Format_RGB32);
+        deviceArea_ = area;
+        deviceTransform_ = toDevice;
+        // The map column of each device column, the map row of each device row.
+        const auto mapOf = [](int device, double origin, double scale, int count) {
+            const int i = static_cast<int>(std::floor((device + 0.5 - origin) / scale));
+            return std::clamp(i, 0, count - 1);
+        };
+        columnOf_.resize(static_cast<std::size_t>(area.width()));
+        for (int c = 0; c < area.width(); ++c) {
+            columnOf_[static_cast<std::size_t>(c)] =
+                mapOf(area.left() + c, toDevice.dx(), toDevice.m11(), image_.width());
+        }
+        rowOf_.resize(static_cast<std::size_t>(area.height()));
+        for (int r = 0; r < area.height(); ++r) {
+            rowOf_[static_cast<std::size_t>(r)] =
+                mapOf(area.top() + r, toDevice.dy(), toDevice.m22(), image_.height());
+        }
+        stale_ = image_.rect();
+    }
+    const QRect part = stale_ & image_.rect();
+    stale_ = QRect();
+    if (part.isEmpty()) {
+        return;
+    }
+    for (int r = 0; r < area.height(); ++r) {
+        const int y = rowOf_[static_cast<std::size_t>(r)];
+        if (y < part.top() || y > part.bottom()) {
+            continue;
+        }
+        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(deviceCopy_.scanLine(r));
+        for (int c = 0; c < area.width(); ++c) {
+            const int x = columnOf_[static_cast<std::size_t>(c)];
+            if (x >= part.left() && x <= part.right()) {
+                to[c] = from[x];
+            }
+        }
+    }
 }
 
 // A hidden panel gets no resize events, and the map is drawn while hidden; so
@@ -138,6 +208,7 @@ void MapPanel::syncImage() const
     painter.drawImage(0, 0, image_);
     painter.end();
     image_ = std::move(resized);
+    stale_ = image_.rect();
 }
 
 const QImage& MapPanel::image() const

@@ -1,10 +1,13 @@
 // Picture1, the overhead map: a panel that keeps what is drawn on it in an
-// image and draws it back whenever it is uncovered.
+// image and draws it back whenever it is uncovered, on whole device pixels at
+// any screen scale.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QTransform>
 #include <QWidget>
+#include <vector>
 
 #include "model/Canvas.h"
 
@@ -33,9 +36,20 @@ protected:
 
 private:
     void syncImage() const;
+    void syncDeviceCopy(const QRect& area, const QTransform& toDevice) const;
+    void touched(const QRect& pixels);
     void plot(int x, int y, QRgb colour);
 
+    // What the game drew, in map pixels.
     mutable QImage image_;
+    // The same at the screen's density, as last painted, and the map pixels
+    // drawn since.
+    mutable QImage deviceCopy_;
+    mutable QRect deviceArea_;
+    mutable QTransform deviceTransform_;
+    mutable std::vector<int> columnOf_;
+    mutable std::vector<int> rowOf_;
+    mutable QRect stale_;
     QColor pen_;
     QColor background_;
     maze::LineStyle style_ = maze::LineStyle::Solid;

@@ -9,7 +9,9 @@
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace ui {
 
@@ -83,6 +85,17 @@ void QtEventPump::sleep(double seconds)
     sleepers.append(&loop);
     loop.exec();
     sleepers.removeOne(&loop);
+}
+
+// A repaint has already handed its pixels to the window system; the thread
+// just waits, so no event (no key, no timer, no paint) is taken meanwhile.
+void QtEventPump::holdFrame(double seconds)
+{
+    if (programEnding || !(seconds > 0)) {
+        return;
+    }
+    const auto span = std::chrono::duration<double>(std::min(seconds, 1.0));
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(span));
 }
 
 void QtEventPump::setEnding()

@@ -25,6 +25,7 @@ class QtEventPump : public maze::EventPump {
 public:
     void processEvents() override;
     void sleep(double seconds) override;
+    void holdFrame(double seconds) override;
     // Set when the program is ending, so that no wait goes on.
     static void setEnding();
     static bool ending();

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -22,6 +21,7 @@
 
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
+#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -31,24 +31,6 @@ const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kTimes = QStringLiteral("Times New Roman");
 
 const std::string kSizeRange = "迷路の大きさはX,Y共5以上60以内です。";
-
-// A rectangle outline in the window-text colour, drawn inside its bounds and
-// below the controls, as the frames of the layout are.
-class Outline : public QWidget {
-public:
-    explicit Outline(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 struct ColourRow {
     std::optional<maze::Rgb> background;
@@ -107,9 +89,9 @@ QPixmap iconPicture(QSize size)
 
 struct SettingsDialog::Controls {
     QLabel* Label1[4] = {};
-    Outline* Shape1 = nullptr;
-    Outline* Shape2 = nullptr;
-    Outline* Shape3 = nullptr;
+    Shape* Shape1 = nullptr;
+    Shape* Shape2 = nullptr;
+    Shape* Shape3 = nullptr;
     QRadioButton* Option1[4] = {};
     QButtonGroup* sizeGroup = nullptr;
     QLineEdit* Text1[2] = {};
@@ -151,13 +133,13 @@ void SettingsDialog::buildControls()
 {
     Controls& c = *c_;
     // The outlines first, so that every control lies above them.
-    c.Shape1 = new Outline(this);
+    c.Shape1 = new Shape(Shape::Kind::Rectangle, 1, this);
     c.Shape1->setObjectName(QStringLiteral("Shape1"));
     c.Shape1->setGeometry(twipsRect(60, 360, 3024, 1632));
-    c.Shape2 = new Outline(this);
+    c.Shape2 = new Shape(Shape::Kind::Rectangle, 1, this);
     c.Shape2->setObjectName(QStringLiteral("Shape2"));
     c.Shape2->setGeometry(twipsRect(1584, 576, 1380, 1332));
-    c.Shape3 = new Outline(this);
+    c.Shape3 = new Shape(Shape::Kind::Rectangle, 1, this);
     c.Shape3->setObjectName(QStringLiteral("Shape3"));
     c.Shape3->setGeometry(twipsRect(3180, 1440, 2292, 492));
 
@@ -210,6 +192,11 @@ void SettingsDialog::buildControls()
         field->installEventFilter(this);
         c.Text1[i] = field;
     }
+    // What a screen reader says for the fields, in the words their captions show.
+    c.Text1[0]->setAccessibleName(QStringLiteral("迷路の大きさ X"));
+    c.Text1[1]->setAccessibleName(QStringLiteral("迷路の大きさ Y"));
+    c.Label1[1]->setBuddy(c.Text1[0]);
+    c.Label1[2]->setBuddy(c.Text1[1]);
 
     c.Image1 = new QLabel(this);
     c.Image1->setObjectName(QStringLiteral("Image1"));
@@ -245,6 +232,8 @@ void SettingsDialog::buildControls()
     c.Text2->setFont(designFont(kTimes, 12, true));
     c.Text2->setAlignment(Qt::AlignCenter);
     c.Text2->setMaxLength(1);
+    c.Text2->setAccessibleName(QStringLiteral("チェックポイント数"));
+    c.Label1[3]->setBuddy(c.Text2);
 
     c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -378,6 +367,12 @@ void SettingsDialog::checkPointField()
 void SettingsDialog::okPressed()
 {
     Controls& c = *c_;
+    // A size field that still has the focus (OK pressed without moving it,
+    // as an accessibility action does) gets the check that leaving it runs.
+    for (int field = 0; field < 2; ++field) {
+        if (focusWidget() == c.Text1[field])
+            leaveSizeField(field);
+    }
     state_.LdispFlag = c.Check1->isChecked() ? 1 : 0;
     const int size = c.sizeGroup->checkedId();
     if (size >= 0 && size < 3) {

@@ -2,7 +2,11 @@
 // controls and the rounded frame of the clock.
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QWidget>
+
+class QPainter;
 
 namespace ui {
 
@@ -24,5 +28,16 @@ private:
     Kind kind_;
     int borderWidth_;
 };
+
+// Draws a rectangle outline of the given width (in the painter's pixels)
+// inside bounds, on whole device pixels and without smoothing, so that all
+// four edges show at any scale: each edge is the designed width times the
+// scale, rounded, and at least one device pixel.
+void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour);
+
+// The part of the device that lies wholly inside a rectangle of the painter's
+// coordinates, in device pixels; the transform the painter adds on top of its
+// world transform is put in toDevice. Only moves and scaling are expected.
+QRect devicePixelsInside(const QPainter& painter, const QRectF& area, QTransform* toDevice = nullptr);
 
 }  // namespace ui

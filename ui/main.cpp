@@ -4,24 +4,33 @@
 #include <memory>
 
 #include "model/Random.h"
+#include "ui/CommandLine.h"
+#include "ui/FontWarning.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/QtHelpService.h"
 #include "ui/QtServices.h"
+#include "ui/QtTranslation.h"
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
 
-int main(int, char* argv[])
+int main(int argc, char* argv[])
 {
-    // The game has no command line: Qt gets only the program's name, so that
-    // no option can change how the windows look or behave.
+    // --help and --version, a mistaken option, or no display: answered without a window.
+    if (const std::optional<int> status = ui::handleCommandLine(argc, argv))
+        return *status;
+
+    // Qt gets only the program's name, so that no option can change how the
+    // windows look or behave.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    ui::installQtTranslation(app);
     // The designed faces must be mapped before the first window resolves them.
     ui::installFontSubstitutions();
+    ui::warnIfNoJapaneseFont();
     QApplication::setApplicationName(QStringLiteral("dalvo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dalvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DALVO_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/assets/icon.png"));
     icon.addFile(QStringLiteral(":/assets/icon@2x.png"));

@@ -290,7 +290,8 @@ public:
     double now = 36000.25;
 };
 
-// A sleep moves the fake clock on; both calls can run a scripted event.
+// A sleep moves the fake clock on; both calls can run a scripted event. A
+// held frame is only noted and takes no time.
 class FakePump : public EventPump {
 public:
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
@@ -309,10 +310,19 @@ public:
             onSleep();
         }
     }
+    void holdFrame(double seconds) override
+    {
+        holds.push_back(seconds);
+        if (onHold) {
+            onHold();
+        }
+    }
     int processed = 0;
     std::vector<double> sleeps;
+    std::vector<double> holds;
     std::function<void()> onProcess;
     std::function<void()> onSleep;
+    std::function<void()> onHold;
 
 private:
     FakeClock& clock_;

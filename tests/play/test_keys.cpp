@@ -119,9 +119,22 @@ TEST_F(Field, OtherKeysAndKeysWithoutAGameDoNothing)
 TEST_F(Field, TheWalkShowsTwoPassesOfFramesAndEndsOnTheNewView)
 {
     rig.game.TurnCommand(0, 0);
+    // Each frame is held right after it is painted, with the frame still the
+    // only view shown and no event handled on the way.
+    std::vector<std::pair<std::size_t, std::set<int>>> held;
+    rig.pump.onHold = [&] { held.push_back({rig.window.repaints.size(), rig.window.visibleViews()}); };
+    const int processedBefore = rig.pump.processed;
     rig.game.StepForward();
     using Frames = std::vector<std::pair<int, std::set<int>>>;
     EXPECT_EQ(rig.window.repaints, (Frames{{3, {3}}, {4, {4}}, {3, {3}}, {4, {4}}}));
+    EXPECT_EQ(held, (std::vector<std::pair<std::size_t, std::set<int>>>{
+                        {1, {3}}, {2, {4}}, {3, {3}}, {4, {4}}}));
+    for (double seconds : rig.pump.holds) {
+        EXPECT_GE(seconds, 0.025);
+        EXPECT_LE(seconds, 0.04);
+    }
+    EXPECT_EQ(rig.pump.processed, processedBefore);
+    EXPECT_TRUE(rig.pump.sleeps.empty());
     EXPECT_EQ(rig.window.visibleViews(), std::set<int>{7});
     EXPECT_EQ(rig.window.frontView(), 7);
 }

@@ -65,6 +65,7 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
     rig.clock.now = 30000.0 + 3723.5;
     const std::vector<Segment> walls = rig.window.canvas.segments;
     const std::size_t repaints = rig.window.repaints.size();
+    const std::size_t holds = rig.pump.holds.size();
     const std::size_t markersBefore = rig.window.markersShown.size();
     std::vector<std::string> goalPanel;
     rig.pump.onSleep = [&] {
@@ -79,6 +80,7 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
     EXPECT_EQ(rig.boxes.shown, expected);
     EXPECT_EQ(goalPanel, (std::vector<std::string>{"脱出成功です。", "今、軌跡を描いています。"}));
     EXPECT_EQ(rig.window.repaints.size(), repaints) << "no walking at the goal";
+    EXPECT_EQ(rig.pump.holds.size(), holds) << "no frame held at the goal";
 
     // The state the goal leaves.
     const Controls& c = rig.window.c;

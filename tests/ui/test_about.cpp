@@ -84,6 +84,7 @@ class NoPump : public maze::EventPump {
 public:
     void processEvents() override {}
     void sleep(double) override {}
+    void holdFrame(double) override {}
 };
 
 class FixedRandom : public maze::RandomSource {

@@ -66,9 +66,11 @@ public:
             onSleep();
         }
     }
+    void holdFrame(double) override { ++holds; }
     std::function<void()> onProcess;
     std::function<void()> onSleep;
     int sleeps = 0;
+    int holds = 0;
 
 private:
     FakeClock& clock_;

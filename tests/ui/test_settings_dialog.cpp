@@ -1,6 +1,7 @@
 // The settings dialog offscreen: its start from the current values, the size
 // fields' key filter and leave check, the checkpoint field, OK and CANCEL, and
 // the colour it applies.
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -482,26 +483,56 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("focus");     // size field holding the focus, or -1
+        QTest::addColumn<QString>("press");  // "click", "action" (accessibility) or "mouse"
         QTest::addColumn<int>("sep");
         QTest::addColumn<int>("xn");
         QTest::addColumn<int>("yn");
         QTest::addColumn<int>("points");
-        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("leaveCheck");  // the messages of leaving a size field
+        QTest::addColumn<bool>("fallback");    // the messages of OK's own check
 
-        QTest::newRow("8 x 8") << 0 << "" << "" << true << 0 << 0 << 8 << 8 << 4 << false;
-        QTest::newRow("12 x 12") << 1 << "" << "" << false << 1 << 1 << 12 << 12 << 4 << false;
-        QTest::newRow("20 x 20") << 2 << "" << "" << true << 2 << 2 << 20 << 20 << 4 << false;
-        QTest::newRow("free 30 x 12") << 3 << "30" << "12" << true << 3 << 3 << 30 << 12 << 4
-                                      << false;
-        QTest::newRow("free 60 x 5") << 3 << "60" << "5" << false << 4 << 3 << 60 << 5 << 4
-                                     << false;
+        QTest::newRow("8 x 8") << 0 << "" << "" << true << 0 << -1 << "click" << 0 << 8 << 8 << 4
+                               << false << false;
+        QTest::newRow("12 x 12") << 1 << "" << "" << false << 1 << -1 << "click" << 1 << 12 << 12
+                                 << 4 << false << false;
+        QTest::newRow("20 x 20") << 2 << "" << "" << true << 2 << -1 << "click" << 2 << 20 << 20
+                                 << 4 << false << false;
+        QTest::newRow("free 30 x 12") << 3 << "30" << "12" << true << 3 << -1 << "click" << 3 << 30
+                                      << 12 << 4 << false << false;
+        QTest::newRow("free 60 x 5") << 3 << "60" << "5" << false << 4 << -1 << "click" << 3 << 60
+                                     << 5 << 4 << false << false;
         // The fallback keeps the checkpoint count of before the dialog.
-        QTest::newRow("free, one field empty") << 3 << "30" << "" << false << 5 << 3 << 5 << 5
-                                               << 2 << true;
-        QTest::newRow("free, both empty") << 3 << "" << "" << true << 2 << 3 << 5 << 5 << 2
-                                          << true;
-        QTest::newRow("free, too small") << 3 << "4" << "40" << true << 1 << 3 << 5 << 5 << 2
-                                         << true;
+        QTest::newRow("free, one field empty") << 3 << "30" << "" << false << 5 << -1 << "click"
+                                               << 3 << 5 << 5 << 2 << false << true;
+        QTest::newRow("free, both empty") << 3 << "" << "" << true << 2 << -1 << "click" << 3 << 5
+                                          << 5 << 2 << false << true;
+        QTest::newRow("free, too small") << 3 << "4" << "40" << true << 1 << -1 << "click" << 3
+                                         << 5 << 5 << 2 << false << true;
+        // OK pressed while a size field keeps the focus checks that field as
+        // leaving it would, the upper bound included, and then goes on.
+        QTest::newRow("focus in X, too large, action") << 3 << "75" << "12" << true << 0 << 0
+                                                       << "action" << 3 << 5 << 12 << 4 << true
+                                                       << false;
+        QTest::newRow("focus in Y, just too large, action") << 3 << "30" << "61" << true << 0 << 1
+                                                            << "action" << 3 << 30 << 5 << 4
+                                                            << true << false;
+        QTest::newRow("focus in X, too small, action") << 3 << "4" << "40" << true << 0 << 0
+                                                       << "action" << 3 << 5 << 40 << 4 << true
+                                                       << false;
+        QTest::newRow("focus in X, largest, action") << 3 << "60" << "60" << true << 0 << 0
+                                                     << "action" << 3 << 60 << 60 << 4 << false
+                                                     << false;
+        QTest::newRow("focus in X, empty, action") << 3 << "" << "20" << true << 0 << 0
+                                                   << "action" << 3 << 5 << 5 << 2 << false
+                                                   << true;
+        QTest::newRow("focus in X, too large, click") << 3 << "75" << "12" << true << 0 << 0
+                                                      << "click" << 3 << 5 << 12 << 4 << true
+                                                      << false;
+        // The mouse takes the focus first; the check then runs once, not twice.
+        QTest::newRow("focus in X, too large, mouse") << 3 << "75" << "12" << true << 0 << 0
+                                                      << "mouse" << 3 << 5 << 12 << 4 << true
+                                                      << false;
     }
 
     void ok()
@@ -511,6 +542,9 @@ private slots:
         QFETCH(QString, y);
         QFETCH(bool, ticked);
         QFETCH(int, colour);
+        QFETCH(int, focus);
+        QFETCH(QString, press);
+        QFETCH(bool, leaveCheck);
         QFETCH(bool, fallback);
         state_.PointKazu = 2;
         auto dialog = makeDialog();
@@ -522,7 +556,25 @@ private slots:
         colourButton(*dialog, colour)->click();
         pointField(*dialog)->setText(QStringLiteral("4"));
 
-        QTimer::singleShot(0, dialog.get(), [&] { command(*dialog, 0)->click(); });
+        QPushButton* ok = command(*dialog, 0);
+        QTimer::singleShot(0, dialog.get(), [&] {
+            if (focus >= 0) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+                sizeField(*dialog, focus)->setFocus(Qt::OtherFocusReason);
+                QCOMPARE(dialog->focusWidget(), sizeField(*dialog, focus));
+            }
+            if (press == QLatin1String("action")) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ok);
+                QVERIFY(face && face->actionInterface());
+                face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            } else if (press == QLatin1String("mouse")) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
+                ok->click();
+            }
+        });
+        // A failed check above leaves the dialog open: end it so the row fails, not hangs.
+        QTimer::singleShot(5000, dialog.get(), [&] { dialog->done(-1); });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
 
         QCOMPARE(int(state_.LdispFlag), ticked ? 1 : 0);
@@ -533,8 +585,33 @@ private slots:
         QCOMPARE(int(state_.ColorFlag), colour);
         // The colour is applied on every path, the fallback included.
         QCOMPARE(colours_.background.size(), std::size_t(1));
-        QCOMPARE(boxes_.shown, (fallback ? std::vector<Shown>{kSizeRange, kBothSetTo5}
-                                         : std::vector<Shown>{}));
+        std::vector<Shown> messages;
+        if (leaveCheck)
+            messages.insert(messages.end(), {kSizeRange, kSizeSetTo5});
+        if (fallback)
+            messages.insert(messages.end(), {kSizeRange, kBothSetTo5});
+        QCOMPARE(boxes_.shown, messages);
+        if (focus >= 0 && leaveCheck)
+            QCOMPARE(sizeField(*dialog, focus)->text(), QStringLiteral("5"));
+    }
+
+    void everyFieldHasAnAccessibleName_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("X") << "Text1_0" << "迷路の大きさ X";
+        QTest::newRow("Y") << "Text1_1" << "迷路の大きさ Y";
+        QTest::newRow("checkpoints") << "Text2" << "チェックポイント数";
+    }
+
+    void everyFieldHasAnAccessibleName()
+    {
+        QFETCH(QString, field);
+        auto dialog = makeDialog();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QLineEdit>(*dialog, field));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QTEST(face->text(QAccessible::Name), "name");
     }
 
     void cancelChangesNothing()

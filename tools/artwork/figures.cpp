@@ -1,17 +1,12 @@
-// The seal markers that walk the map after the goal, and the window icon. Both are drawn on a
-// 32-unit grid and scaled, so the @2x pictures are drawn afresh rather than enlarged.
+// The seal markers that walk the map after the goal. They are drawn on a 32-unit grid and
+// scaled, so the @2x pictures are drawn afresh rather than enlarged.
 #include <QColor>
 #include <QImage>
-#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
-#include <algorithm>
-#include <array>
-
 QImage drawSeal(int index, int scale);
-QImage drawIcon(int scale);
 
 namespace {
 
@@ -181,88 +176,6 @@ void sealFromFront(QPainter& p, bool fine)
     p.restore();
 }
 
-// The icon's palette: the sixteen colours of the classic screen, of which these are used.
-const QColor kYellow(0xff, 0xff, 0x00);
-const QColor kCyan(0x00, 0xff, 0xff);
-const QColor kRed(0xff, 0x00, 0x00);
-const QColor kGreen(0x00, 0xff, 0x00);
-const QColor kBlue(0x00, 0x00, 0xff);
-const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kSilver(0xc0, 0xc0, 0xc0);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kOlive(0x80, 0x80, 0x00);
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kDarkGreen(0x00, 0x80, 0x00);
-const QColor kNavy(0x00, 0x00, 0x80);
-
-// One corridor piece, between two nodes of a 5 x 5 grid.
-struct Piece {
-    int x0, y0, x1, y1;
-    QColor colour;
-    QColor shadow; // the darker twin in the same palette, for the raised edge
-};
-
-constexpr int kNodes = 5;
-constexpr int kPitch = 6;  // grid units from node to node
-constexpr int kMargin = 2; // grid units from the edge to the first corridor
-
-void drawPiece(QPainter& p, const Piece& piece, int scale)
-{
-    const int x0 = std::min(piece.x0, piece.x1), x1 = std::max(piece.x0, piece.x1);
-    const int y0 = std::min(piece.y0, piece.y1), y1 = std::max(piece.y0, piece.y1);
-    // Each corridor is 3 units wide, with a 1-unit dark rim.
-    const QRect outer((kMargin + x0 * kPitch - 1) * scale, (kMargin + y0 * kPitch - 1) * scale,
-                      ((x1 - x0) * kPitch + 5) * scale, ((y1 - y0) * kPitch + 5) * scale);
-    p.fillRect(outer, kBlack);
-    const QRect inner = outer.adjusted(scale, scale, -scale, -scale);
-    p.fillRect(inner, piece.colour);
-    if (scale < 2)
-        return; // at the plain size a raised edge would eat the colour
-    // One screen pixel of light along the top and left, of shade along the bottom and right.
-    p.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), piece.shadow);
-    p.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), piece.shadow);
-    p.fillRect(QRect(inner.left(), inner.top(), inner.width() - 1, 1), Qt::white);
-    p.fillRect(QRect(inner.left(), inner.top(), 1, inner.height() - 1), Qt::white);
-}
-
-// Stores the icon as a true sixteen-colour picture: the classic palette, with its magenta given
-// over to the transparent ground. Every pixel drawn above is one of these colours exactly.
-QImage withClassicPalette(const QImage& drawn)
-{
-    const QList<QRgb> palette{
-        0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-        0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-        0xff0000ff, 0x00000000, 0xff00ffff, 0xffffffff,
-    };
-    const QImage argb = drawn.convertToFormat(QImage::Format_ARGB32);
-    QImage indexed(argb.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(palette);
-    for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            const QRgb pixel = argb.pixel(x, y);
-            const QRgb wanted = qAlpha(pixel) == 0 ? 0x00000000 : pixel;
-            const auto found = palette.indexOf(wanted);
-            Q_ASSERT(found >= 0);
-            indexed.setPixel(x, y, static_cast<uint>(std::max<qsizetype>(found, 0)));
-        }
-    }
-    return indexed;
-}
-
-void drawCornerSquare(QPainter& p, int node, int scale)
-{
-    const int at = kMargin + node * kPitch - 1;
-    const QRect outer(at * scale, at * scale, 5 * scale, 5 * scale);
-    p.fillRect(outer, kBlack);
-    const QRect inner = outer.adjusted(scale, scale, -scale, -scale);
-    p.fillRect(inner, Qt::white);
-    if (scale >= 2) {
-        p.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), kSilver);
-        p.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), kSilver);
-    }
-}
-
 } // namespace
 
 QImage drawSeal(int index, int scale)
@@ -280,27 +193,4 @@ QImage drawSeal(int index, int scale)
     else
         sealFromFront(p, scale >= 2);
     return image;
-}
-
-QImage drawIcon(int scale)
-{
-    // A small maze: short corridors in flat colours, entrance top left and exit bottom right.
-    static const std::array<Piece, 14> pieces{{
-        {0, 0, 2, 0, kYellow, kOlive}, {2, 0, 2, 1, kGrey, kBlack},
-        {3, 0, 4, 0, kCyan, kTeal},    {4, 0, 4, 2, kRed, kMaroon},
-        {0, 1, 0, 3, kGreen, kDarkGreen}, {1, 1, 3, 1, kBlue, kNavy},
-        {1, 2, 3, 2, kCyan, kTeal},    {1, 2, 1, 4, kRed, kMaroon},
-        {3, 2, 3, 3, kYellow, kOlive}, {0, 4, 1, 4, kGrey, kBlack},
-        {2, 3, 4, 3, kGreen, kDarkGreen}, {2, 3, 2, 4, kSilver, kGrey},
-        {4, 3, 4, 4, kBlue, kNavy},    {2, 4, 3, 4, kYellow, kOlive},
-    }};
-    static_assert(kMargin + (kNodes - 1) * kPitch + 4 <= 32);
-    QImage image = transparentCanvas(32 * scale);
-    QPainter p(&image);
-    for (const Piece& piece : pieces)
-        drawPiece(p, piece, scale);
-    drawCornerSquare(p, 0, scale);
-    drawCornerSquare(p, kNodes - 1, scale);
-    p.end();
-    return withClassicPalette(image);
 }

@@ -1,6 +1,8 @@
 // draw-artwork: draws the game's pictures (views, seal markers, splash, icon) into a folder,
-// each at its own size and again at twice the size as <name>@2x.png.
+// each at its own size and again at twice the size as <name>@2x.png, and the icon in every size
+// of the icon theme under icons/hicolor/, named by the application id.
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,10 +12,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "Icon.h"
+
 QImage drawView(int index, int scale);
 QImage drawSplash(int scale);
 QImage drawSeal(int index, int scale);
-QImage drawIcon(int scale);
 
 namespace {
 
@@ -60,6 +63,39 @@ bool writePicture(const QDir& folder, const Picture& picture, int scale)
     return true;
 }
 
+// The icon theme's folders: <size>x<size>/apps/<id>.png for each size, scalable/apps/<id>.svg.
+bool writeThemeIcons(const QDir& folder)
+{
+    const QString id = QStringLiteral(DALVO_APP_ID);
+    bool ok = true;
+    auto place = [&](const QString& sub) {
+        const QString dir = folder.filePath(QStringLiteral("icons/hicolor/") + sub + QStringLiteral("/apps"));
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "cannot create the folder %s\n", qPrintable(dir));
+            ok = false;
+        }
+        return dir;
+    };
+    for (const IconGeometry& g : iconGeometries()) {
+        const QString path = place(QStringLiteral("%1x%1").arg(g.size)) + QLatin1Char('/') + id + QStringLiteral(".png");
+        if (!drawIconAt(g).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok = false;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    const QString path = place(QStringLiteral("scalable")) + QLatin1Char('/') + id + QStringLiteral(".svg");
+    QFile svg(path);
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg().toUtf8()) < 0
+        || !svg.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -82,5 +118,6 @@ int main(int argc, char* argv[])
     for (const Picture& picture : allPictures())
         for (int scale : {1, 2})
             ok = writePicture(folder, picture, scale) && ok;
+    ok = writeThemeIcons(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,7 @@
+# Installs the build into PREFIX, emptied first, as a packager's `cmake --install` does.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install into ${PREFIX} failed: ${status}")
+endif()

@@ -1,0 +1,183 @@
+// The screen-reader announcer offscreen, as a reader would see it through the
+// accessibility events: one announcement for each pass with something new,
+// nothing for a status that did not change.
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+#include "ui/Announcer.h"
+
+namespace {
+
+struct Seen {
+    QAccessible::Event type;
+    QString name;  // the announcer's name when the event came
+};
+
+std::vector<Seen>* recording = nullptr;
+QObject* watched = nullptr;
+
+void record(QAccessibleEvent* event)
+{
+    if (recording == nullptr || event->object() != watched) {
+        return;
+    }
+    QAccessibleInterface* face = event->accessibleInterface();
+    recording->push_back({event->type(), face ? face->text(QAccessible::Name) : QString()});
+}
+
+}  // namespace
+
+class AnnouncerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> window_;
+    ui::Announcer* announcer_ = nullptr;
+    std::vector<Seen> seen_;
+
+    // What a reader speaks: the name each time the announcer appears.
+    QStringList spokenSinceLastCall()
+    {
+        QCoreApplication::processEvents();
+        QStringList spoken;
+        for (const Seen& s : seen_) {
+            if (s.type == QAccessible::ObjectShow)
+                spoken.append(s.name);
+        }
+        seen_.clear();
+        return spoken;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader runs: only then are the events sent.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(record);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+    void init()
+    {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(200, 100);
+        new QPushButton(QStringLiteral("進む"), window_.get());
+        announcer_ = new ui::Announcer(window_.get());
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCoreApplication::processEvents();
+        watched = announcer_;
+        recording = &seen_;
+        seen_.clear();
+    }
+
+    void cleanup()
+    {
+        recording = nullptr;
+        watched = nullptr;
+        window_.reset();
+    }
+
+    void itIsANotificationThatTakesNoRoomAndNoFocus()
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer_);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QVERIFY(!face->state().focusable);
+        QCOMPARE(announcer_->size(), QSize(0, 0));
+        QCOMPARE(announcer_->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!announcer_->isVisible());
+    }
+
+    void eachChangeOfStatusIsSpokenOnce()
+    {
+        announcer_->setStatus(QStringLiteral("北を向いています。前は壁です。"));
+        QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("北を向いています。前は壁です。")});
+        QVERIFY(announcer_->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer_)->text(QAccessible::Name),
+                 QStringLiteral("北を向いています。前は壁です。"));
+
+        announcer_->setStatus(QStringLiteral("東を向いています。前は通路です。"));
+        QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("東を向いています。前は通路です。")});
+        // Back to the first: a change again, so spoken again.
+        announcer_->setStatus(QStringLiteral("北を向いています。前は壁です。"));
+        QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("北を向いています。前は壁です。")});
+    }
+
+    void anUnchangedStatusSendsNothing()
+    {
+        announcer_->setStatus(QStringLiteral("X=3 Y=2"));
+        spokenSinceLastCall();
+        for (int i = 0; i < 5; ++i) {
+            announcer_->setStatus(QStringLiteral("X=3 Y=2"));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(seen_.empty());
+        // A status replaced before it was spoken by the one already heard: nothing.
+        announcer_->setStatus(QStringLiteral("X=4 Y=2"));
+        announcer_->setStatus(QStringLiteral("X=3 Y=2"));
+        QCoreApplication::processEvents();
+        QVERIFY(seen_.empty());
+    }
+
+    void aMessageIsSpokenEvenWhenItRepeats()
+    {
+        for (int i = 0; i < 2; ++i) {
+            announcer_->say(QStringLiteral("出口は開かれました。"));
+            QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("出口は開かれました。")});
+        }
+        announcer_->say(QString());
+        QCOMPARE(spokenSinceLastCall(), QStringList{});
+    }
+
+    // Everything asked for in one pass is one announcement, in the order
+    // asked, with only the latest status; a handful of events, not more.
+    void onePassIsOneAnnouncement()
+    {
+        announcer_->setStatus(QStringLiteral("南を向いています。"));
+        announcer_->say(QStringLiteral("チェックポイント１を通過しました。"));
+        announcer_->setStatus(QStringLiteral("東を向いています。"));
+        announcer_->say(QStringLiteral("出口は開かれました。"));
+        QCoreApplication::processEvents();
+        QVERIFY(seen_.size() <= 3);
+        QCOMPARE(spokenSinceLastCall(),
+                 QStringList{QStringLiteral("チェックポイント１を通過しました。\n東を向いています。\n出口は開かれました。")});
+        QCOMPARE(announcer_->status(), QStringLiteral("東を向いています。"));
+    }
+
+    void nothingAskedSendsNothing()
+    {
+        announcer_->flush();
+        QCoreApplication::processEvents();
+        QVERIFY(seen_.empty());
+    }
+
+    void anEmptyStatusForgetsTheLastOne()
+    {
+        announcer_->setStatus(QStringLiteral("東を向いています。"));
+        spokenSinceLastCall();
+        announcer_->setStatus(QString());
+        QCOMPARE(spokenSinceLastCall(), QStringList{});
+        announcer_->setStatus(QStringLiteral("東を向いています。"));
+        QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("東を向いています。")});
+    }
+
+    // It never shows on the screen: the window looks the same with it.
+    void itDrawsNothing()
+    {
+        const QImage before = window_->grab().toImage();
+        announcer_->say(QStringLiteral("GOAL !"));
+        spokenSinceLastCall();
+        QCOMPARE(window_->grab().toImage(), before);
+    }
+};
+
+QTEST_MAIN(AnnouncerTest)
+#include "test_announcer.moc"

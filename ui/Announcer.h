@@ -1,0 +1,44 @@
+// Speaking to a screen reader without showing anything: a zero-size object
+// with the notification role whose name is the text to be spoken. Each
+// announcement hides it and shows it again, which readers speak every time.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace ui {
+
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    // Placed on the window whose texts it speaks; it takes no room, no focus
+    // and no mouse clicks, and draws nothing.
+    explicit Announcer(QWidget* parent);
+
+    // A new message, such as a line printed on the message panel: spoken
+    // even when it is the same as the one before.
+    void say(const QString& text);
+    // The state of things, such as where the player stands and what lies
+    // ahead: spoken only when it differs from the status spoken last. An
+    // empty status speaks nothing and forgets the last one, so that the next
+    // status is spoken whatever it is (as at the start of a game).
+    void setStatus(const QString& text);
+
+    // What was spoken last (the object's accessible name).
+    QString spoken() const { return accessibleName(); }
+    // The status spoken last; empty before the first.
+    QString status() const { return status_; }
+
+    // Everything asked for since the last announcement is spoken together,
+    // once control returns to the event loop; this speaks it at once.
+    void flush();
+
+private:
+    QStringList pending_;
+    int pendingStatus_ = -1;  // index of the status in pending_, or -1
+    QString status_;
+    bool scheduled_ = false;
+};
+
+}  // namespace ui

@@ -1,5 +1,5 @@
-// How long the maze model takes to build a game: the walk alone, and every
-// model step of a start of a game on a map that keeps nothing.
+// How long the maze model takes to build a game: a fresh seed, the walk alone,
+// and every model step of a start of a game on a map that keeps nothing.
 #include <benchmark/benchmark.h>
 
 #include "model/Canvas.h"
@@ -74,6 +74,17 @@ void BM_WholeModelBuild(benchmark::State& run)
     }
 }
 
+// One fresh seed from the clock, as every drawing operation of a game takes.
+void BM_ClockReseed(benchmark::State& run)
+{
+    ClockSeededRandom random;
+    for (auto _ : run) {
+        random.reseed();
+        benchmark::DoNotOptimize(random.next());
+    }
+}
+
+BENCHMARK(BM_ClockReseed)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GenerateMaze)->Arg(8)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WholeModelBuild)->Arg(8)->Arg(60)->Unit(benchmark::kMicrosecond)

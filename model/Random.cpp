@@ -30,8 +30,7 @@ void ClockSeededRandom::reseed()
     const auto wall = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
     // Two reseeds within one clock tick must still differ, hence the device.
-    std::random_device device;
-    const std::uint64_t extra = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    const std::uint64_t extra = (static_cast<std::uint64_t>(device_()) << 32) ^ device_();
     // One mixed 64-bit seed: a seed sequence takes longer than the whole walk of a small maze.
     engine_.seed(mix(mix(steady ^ mix(wall)) ^ extra));
 }

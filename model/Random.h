@@ -22,6 +22,9 @@ public:
 
 private:
     std::mt19937_64 engine_{0};
+    // Opened once: opening the system's entropy source costs more than a
+    // whole walk of a small maze.
+    std::random_device device_;
 };
 
 // A reproducible source: seeded once, reseed() keeps the sequence going, so a

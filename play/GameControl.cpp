@@ -5,6 +5,7 @@
 
 #include "model/Checkpoints.h"
 #include "model/Dumps.h"
+#include "model/ElapsedTime.h"
 #include "model/MazeGenerator.h"
 #include "model/Rounding.h"
 #include "model/WallLayout.h"

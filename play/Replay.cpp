@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/ElapsedTime.h"
 #include "model/Rounding.h"
 #include "play/Game.h"
 

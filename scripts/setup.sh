@@ -19,6 +19,8 @@ PACKAGES=(
   qt6-base-private-dev
   # the walking-frames benchmark counts damage on an X server
   pkg-config libxcb-damage0-dev
+  # the peak-memory benchmark
+  time
   # checks of the installed files and the Debian package
   desktop-file-utils appstream lintian dpkg-dev file man-db
 )

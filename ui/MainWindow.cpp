@@ -23,6 +23,7 @@
 
 #include "model/Rounding.h"
 #include "ui/AboutBox.h"
+#include "ui/Artwork.h"
 #include "ui/HelpService.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
@@ -231,20 +232,6 @@ Shape* makeShape(QWidget* parent, const char* name, Shape::Kind kind, int border
     return shape;
 }
 
-// The picture at its own size; the @2x drawing serves high-density screens.
-QPixmap artwork(const QString& name, qreal devicePixelRatio)
-{
-    const QString base = QStringLiteral(":/assets/") + name;
-    if (devicePixelRatio > 1.0) {
-        QPixmap fine(base + QStringLiteral("@2x.png"));
-        if (!fine.isNull()) {
-            fine.setDevicePixelRatio(2.0);
-            return fine;
-        }
-    }
-    return QPixmap(base + QStringLiteral(".png"));
-}
-
 QIcon gameIcon()
 {
     QIcon icon;
@@ -268,7 +255,6 @@ MainWindow::MainWindow(SettingsStore& store, HelpService& help, maze::MessageBox
       store_(store), help_(help), boxes_(boxes),
       game_(state_, maze_, *this, boxes, clock, pump, random),
       endProgram_([this] {
-          QtEventPump::setEnding();
           hide();
           QCoreApplication::exit(0);
       })
@@ -339,12 +325,12 @@ void MainWindow::buildViewArea()
         auto* picture = new QLabel(client_);
         picture->setObjectName(QStringLiteral("Image1(%1)").arg(i));
         picture->setAccessibleName(QStringLiteral("前方の眺め"));
-        const QPixmap pixmap = artwork(QStringLiteral("view%1").arg(i), devicePixelRatioF());
-        QSize size = pixmap.deviceIndependentSize().toSize();
+        const QString view = QStringLiteral("view%1").arg(i);
+        QSize size = artworkSize(view);
         if (size.isEmpty()) {
             size = QSize(twips(kImage1Side), twips(kImage1Side));
         }
-        picture->setPixmap(pixmap);
+        setArtworkWhenShown(picture, view);
         picture->setGeometry(QRect(QPoint(twips(kImage1Left), twips(kImage1Top[i])), size));
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->hide();
@@ -447,7 +433,7 @@ void MainWindow::buildPanels()
         auto* marker = new QLabel(Picture1);
         marker->setObjectName(QStringLiteral("Image2(%1)").arg(i));
         marker->setAccessibleName(QStringLiteral("アザラシ"));
-        marker->setPixmap(artwork(QStringLiteral("seal%1").arg(i), devicePixelRatioF()));
+        setArtworkWhenShown(marker, QStringLiteral("seal%1").arg(i));
         marker->setScaledContents(true);
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker->setGeometry(twipsRect(kImage2Place[i][0], kImage2Place[i][1], kImage2Side, kImage2Side));

@@ -17,10 +17,6 @@ namespace ui {
 
 namespace {
 
-bool programEnding = false;
-// The waits in progress, so that the end of the program can wake them.
-QList<QEventLoop*> sleepers;
-
 struct BoxForm {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
@@ -43,7 +39,7 @@ BoxForm formOf(maze::BoxKind kind)
 bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
 {
     // Once the program is ending no box may appear any more.
-    if (QtEventPump::ending()) {
+    if (ending()) {
         return false;
     }
     const BoxForm form = formOf(kind);
@@ -60,7 +56,7 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
     const bool ok = box.exec() == QMessageBox::Ok;
     // Hand the keyboard back to the window the box was over, also where no
     // window manager does it.
-    if (parent != nullptr && !QtEventPump::ending()) {
+    if (parent != nullptr && !ending()) {
         parent->window()->activateWindow();
     }
     return ok;
@@ -68,7 +64,7 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
 
 void QtEventPump::processEvents()
 {
-    if (programEnding) {
+    if (ending_) {
         return;
     }
     QCoreApplication::processEvents();
@@ -76,22 +72,27 @@ void QtEventPump::processEvents()
 
 void QtEventPump::sleep(double seconds)
 {
-    if (programEnding || !(seconds > 0)) {
+    if (ending_ || !(seconds > 0)) {
         return;
     }
     const int ms = static_cast<int>(std::ceil(std::min(seconds, 86400.0) * 1000.0));
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    sleepers.append(&loop);
-    loop.exec();
-    sleepers.removeOne(&loop);
+    sleepers_.append(&loop);
+    const int leftEarly = loop.exec();
+    sleepers_.removeOne(&loop);
+    // A loop that will not run (the application is quitting) means the
+    // program is ending, however it came to end.
+    if (leftEarly != 0) {
+        setEnding();
+    }
 }
 
 // A repaint has already handed its pixels to the window system; the thread
 // just waits, so no event (no key, no timer, no paint) is taken meanwhile.
 void QtEventPump::holdFrame(double seconds)
 {
-    if (programEnding || !(seconds > 0)) {
+    if (ending_ || !(seconds > 0)) {
         return;
     }
     const auto span = std::chrono::duration<double>(std::min(seconds, 1.0));
@@ -100,13 +101,11 @@ void QtEventPump::holdFrame(double seconds)
 
 void QtEventPump::setEnding()
 {
-    programEnding = true;
-    for (QEventLoop* loop : sleepers) {
+    ending_ = true;
+    for (QEventLoop* loop : sleepers_) {
         loop->quit();
     }
 }
-
-bool QtEventPump::ending() { return programEnding; }
 
 double SystemClock::secondsSinceMidnight()
 {

@@ -1,26 +1,15 @@
 // Form2, the settings dialog, and ApplyColor which applies its colour choice.
 #pragma once
 
-#include <optional>
-
 #include <QDialog>
 
 #include "model/GameState.h"
 #include "model/Messages.h"
+#include "ui/WindowColours.h"
 
 class QKeyEvent;
 
 namespace ui {
-
-// What ApplyColor changes on the main window.
-class WindowColours {
-public:
-    virtual ~WindowColours() = default;
-    // std::nullopt stands for the system's window-background colour.
-    virtual void setBackgroundColour(std::optional<maze::Rgb> colour) = 0;
-    // The text colour of Label1(index).
-    virtual void setLabel1TextColour(int index, maze::Rgb colour) = 0;
-};
 
 class SettingsDialog : public QDialog {
     Q_OBJECT

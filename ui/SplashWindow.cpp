@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "model/ElapsedTime.h"
 #include "model/Rounding.h"
 #include "play/Services.h"
 #include "ui/Layout.h"
@@ -25,9 +25,10 @@ namespace {
 
 constexpr std::int16_t kSplashPixels = 200;
 // How often the wait reads the clock; the reading is in whole seconds.
-constexpr int kPollMilliseconds = 50;
-// A clock that stands still must not keep the game from starting.
-constexpr int kLongestWaitMilliseconds = 10000;
+constexpr double kPollSeconds = 0.05;
+// A clock that stands still must not keep the game from starting: after this
+// many polls (ten seconds of sleep) the wait gives up.
+constexpr int kLongestWaitPolls = 200;
 
 std::int32_t wholeSeconds(double seconds)
 {
@@ -66,9 +67,11 @@ QRect splashPlace(const QRect& screen)
     return place;
 }
 
-SplashWindow::SplashWindow(maze::Clock& clock, std::function<void()> showMain, QWidget* parent)
+SplashWindow::SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<void()> showMain,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       clock_(clock),
+      pump_(pump),
       showMain_(std::move(showMain))
 {
     setObjectName(QStringLiteral("Form4"));
@@ -112,17 +115,19 @@ void SplashWindow::splashWait()
     if (handedOver_)
         return;
     const QPointer<SplashWindow> self(this);
-    const QDeadlineTimer giveUp(kLongestWaitMilliseconds);
     const std::int32_t start = wholeSeconds(clock_.secondsSinceMidnight());
     std::int32_t now = 0;
-    while (now - start <= 3) {
-        QEventLoop loop;
-        QTimer::singleShot(kPollMilliseconds, &loop, &QEventLoop::quit);
-        // A loop that returns at once (the application is quitting) ends the wait.
-        const int leftEarly = loop.exec();
-        if (!self || leftEarly != 0 || QtEventPump::ending() || handedOver_)
+    for (int polls = 1; now - start <= 3; ++polls) {
+        // Events are handled while the wait sleeps; the splash may be gone after it.
+        pump_.sleep(kPollSeconds);
+        if (!self || pump_.ending() || handedOver_)
             return;
-        if (giveUp.hasExpired())
+        if (prepareMain_ && drawn_) {
+            std::exchange(prepareMain_, nullptr)();
+            if (!self || pump_.ending() || handedOver_)
+                return;
+        }
+        if (polls >= kLongestWaitPolls)
             break;
         now = wholeSeconds(clock_.secondsSinceMidnight());
         if (now - start < 0)
@@ -158,6 +163,7 @@ void SplashWindow::closeEvent(QCloseEvent* event)
 
 void SplashWindow::paintEvent(QPaintEvent*)
 {
+    drawn_ = true;
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const qreal ratio = devicePixelRatioF();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include <QPixmap>
 #include <QRect>
@@ -14,11 +15,21 @@ class Clock;
 
 namespace ui {
 
+class QtEventPump;
+
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // showMain shows the main window, creating it on its first call.
-    SplashWindow(maze::Clock& clock, std::function<void()> showMain, QWidget* parent = nullptr);
+    // showMain shows the main window, creating it on its first call. The wait
+    // sleeps through the pump between its readings of the clock, and ends
+    // without a hand-over once the pump's program is ending.
+    SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<void()> showMain,
+                 QWidget* parent = nullptr);
+
+    // Work the wait does once, as soon as the splash is on the screen: building
+    // the main window behind it, so that the hand-over only has to show it.
+    // Not done when the hand-over comes first.
+    void setPrepareMain(std::function<void()> prepareMain) { prepareMain_ = std::move(prepareMain); }
 
 protected:
     bool event(QEvent* event) override;
@@ -33,7 +44,10 @@ private:
     void handOver();
 
     maze::Clock& clock_;
+    QtEventPump& pump_;
     std::function<void()> showMain_;
+    std::function<void()> prepareMain_;
+    bool drawn_ = false;      // the splash has been painted
     bool waiting_ = false;    // a wait is queued or running
     bool handedOver_ = false; // the click action has run, or the splash was closed
     QPixmap picture_;

@@ -36,25 +36,36 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
     QApplication::setWindowIcon(icon);
 
-    ui::QtMessageBoxes boxes;
     ui::QtEventPump pump;
+    ui::QtMessageBoxes boxes(pump);
     ui::SystemClock clock;
     maze::ClockSeededRandom random;
     ui::SettingsStore store;
     ui::QtHelpService help(ui::helpFolders());
 
     std::unique_ptr<ui::MainWindow> mainWindow;
-    // The splash window may ask twice (a click, then the end of its wait).
-    auto showMain = [&] {
+    auto buildMain = [&] {
         if (!mainWindow) {
             mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            // The end of the program first stops every wait and every box.
+            mainWindow->setEndProgram([&pump, window = mainWindow.get()] {
+                pump.setEnding();
+                window->hide();
+                QCoreApplication::exit(0);
+            });
             boxes.setParent(mainWindow.get());
         }
+    };
+    // The splash window may ask twice (a click, then the end of its wait).
+    auto showMain = [&] {
+        buildMain();
         mainWindow->show();
     };
     // The splash is destroyed as soon as it has handed over to the main window.
-    auto* splash = new ui::SplashWindow(clock, showMain);
+    auto* splash = new ui::SplashWindow(clock, pump, showMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Built behind the splash while it waits, the main window comes up at once.
+    splash->setPrepareMain(buildMain);
     splash->show();
     return app.exec();
 }

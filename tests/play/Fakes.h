@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "model/Canvas.h"
+#include "model/ElapsedTime.h"
 #include "model/GameState.h"
 #include "model/Messages.h"
 #include "model/Random.h"
-#include "model/Rounding.h"
 #include "play/Game.h"
 #include "play/GameWindow.h"
 #include "play/Services.h"

@@ -96,15 +96,14 @@ private slots:
         QVERIFY(fired);
     }
 
-    // Runs last: the end of the program cannot be undone.
     void endingWakesTheSleeperAndSilencesEverything()
     {
         ui::QtEventPump pump;
-        QVERIFY(!ui::QtEventPump::ending());
+        QVERIFY(!pump.ending());
         // An hour's sleep that only the end of the program can cut short; the
         // guard ends every event loop should it fail to.
         bool guarded = false;
-        QTimer::singleShot(20, [] { ui::QtEventPump::setEnding(); });
+        QTimer::singleShot(20, [&pump] { pump.setEnding(); });
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, [&guarded] {
@@ -115,7 +114,7 @@ private slots:
         pump.sleep(3600);
         guard.stop();
         QVERIFY(!guarded);
-        QVERIFY(ui::QtEventPump::ending());
+        QVERIFY(pump.ending());
 
         bool fired = false;
         QMetaObject::invokeMethod(qApp, [&fired] { fired = true; }, Qt::QueuedConnection);
@@ -125,10 +124,29 @@ private slots:
 
         SeenBox seen;
         answerNextBox(seen, QMessageBox::Ok);
-        ui::QtMessageBoxes boxes;
+        ui::QtMessageBoxes boxes(pump);
         QVERIFY(!boxes.show(maze::BoxKind::Information, "もう一度ゲームをするときは"));
         QCoreApplication::processEvents();
         QVERIFY(!seen.seen);
+    }
+
+    // Last: the application cannot stop quitting once told to.
+    void aQuittingApplicationEndsTheProgram()
+    {
+        ui::QtEventPump pump;
+        bool guarded = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            guarded = true;
+            pump.setEnding();
+        });
+        guard.start(10000);
+        QCoreApplication::exit(0);
+        // No event loop runs any more, so the sleep cannot wait for its timer.
+        pump.sleep(3600);
+        QVERIFY(!guarded);
+        QVERIFY(pump.ending());
     }
 };
 

@@ -58,6 +58,11 @@ int startGameInChild(int argc, char** argv)
     auto showMain = [&] {
         if (!window) {
             window = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            window->setEndProgram([&pump, shown = window.get()] {
+                pump.setEnding();
+                shown->hide();
+                QCoreApplication::exit(0);
+            });
             QTimer::singleShot(0, window.get(), [&window] {
                 const maze::GameState& s = window->state();
                 std::printf("window %d %d %d %d %d %d\n", s.Xn, s.Yn, s.SepFlag, s.ColorFlag,
@@ -68,7 +73,7 @@ int startGameInChild(int argc, char** argv)
         }
         window->show();
     };
-    auto* splash = new ui::SplashWindow(clock, showMain);
+    auto* splash = new ui::SplashWindow(clock, pump, showMain);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QTimer::singleShot(0, splash, [splash] { QTest::mouseClick(splash, Qt::LeftButton); });

@@ -34,6 +34,39 @@ private:
     double step_;
 };
 
+// Sleeps take no real time: each only handles the events already waiting.
+class InstantPump : public ui::QtEventPump {
+public:
+    void sleep(double seconds) override
+    {
+        slept.push_back(seconds);
+        if (!ending())
+            QCoreApplication::processEvents();
+    }
+    std::vector<double> slept;
+};
+
+// Notes whether the watched window has been painted.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Runs whatever is still waiting to run, timers due at once included.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 double elapsed(double from, double to)
 {
     const double d = to - from;
@@ -46,6 +79,7 @@ class SplashTest : public QObject {
     Q_OBJECT
 
 private:
+    InstantPump pump_;
     int mainShown_ = 0;
     double readingAtHandOver_ = -1;
 
@@ -53,7 +87,8 @@ private:
     {
         mainShown_ = 0;
         readingAtHandOver_ = -1;
-        return std::make_unique<ui::SplashWindow>(clock, [this, &clock] {
+        pump_.slept.clear();
+        return std::make_unique<ui::SplashWindow>(clock, pump_, [this, &clock] {
             ++mainShown_;
             readingAtHandOver_ = clock.readings.empty() ? -1 : clock.readings.back();
         });
@@ -149,9 +184,93 @@ private slots:
         QVERIFY2(waited >= 3.0 && waited <= 4.0 + step, qPrintable(QString::number(waited)));
         // Nothing reads the clock after the hand-over.
         const std::size_t readings = clock.readings.size();
-        QTest::qWait(200);
+        settle();
         QCOMPARE(clock.readings.size(), readings);
         QCOMPARE(mainShown_, 1);
+    }
+
+    // Between two readings of the clock the wait sleeps once, briefly: it
+    // neither spins on the clock nor oversleeps the end of its seconds.
+    void theWaitSleepsBrieflyBetweenReadings()
+    {
+        SteppingClock clock(1000, 0.5);
+        auto splash = makeSplash(clock);
+        std::vector<std::size_t> sleepsAtReading;
+        clock.onReading = [&](int) { sleepsAtReading.push_back(pump_.slept.size()); };
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QVERIFY(sleepsAtReading.size() > 4);
+        for (std::size_t reading = 0; reading < sleepsAtReading.size(); ++reading)
+            QCOMPARE(sleepsAtReading[reading], reading);
+        for (double seconds : pump_.slept)
+            QVERIFY2(seconds > 0 && seconds <= 0.1, qPrintable(QString::number(seconds)));
+    }
+
+    void aClockThatStandsStillHandsOverAfterTenSecondsOfSleep()
+    {
+        SteppingClock clock(1000, 0);
+        auto splash = makeSplash(clock);
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QVERIFY(!splash->isVisible());
+        double slept = 0;
+        for (double seconds : pump_.slept)
+            slept += seconds;
+        QVERIFY2(slept > 9.9 && slept < 10.2, qPrintable(QString::number(slept)));
+    }
+
+    // Built once while the splash is on the screen, the main window is only
+    // shown at the hand-over, at the time the clock says.
+    void theMainWindowIsPreparedWhileTheSplashIsOnTheScreen()
+    {
+        SteppingClock clock(1000, 0.5);
+        auto splash = makeSplash(clock);
+        int prepared = 0;
+        bool splashOnScreen = false;
+        std::size_t readingsWhenPrepared = 0;
+        PaintWatch paints;
+        splash->installEventFilter(&paints);
+        splash->setPrepareMain([&] {
+            ++prepared;
+            splashOnScreen = paints.painted && splash->isVisible();
+            readingsWhenPrepared = clock.readings.size();
+            QCOMPARE(mainShown_, 0);
+        });
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QCOMPARE(prepared, 1);
+        QVERIFY(splashOnScreen);
+        QVERIFY(readingsWhenPrepared < clock.readings.size());
+        const double waited = elapsed(clock.readings.front(), readingAtHandOver_);
+        QVERIFY2(waited >= 3.0 && waited <= 4.5, qPrintable(QString::number(waited)));
+        settle();
+        QCOMPARE(prepared, 1);
+    }
+
+    // Nothing is built before the splash has been drawn, however long that takes.
+    void aSplashNotYetDrawnWaitsWithoutPreparing()
+    {
+        SteppingClock clock(1000, 0.5);
+        auto splash = makeSplash(clock);
+        int prepared = 0;
+        splash->setPrepareMain([&] { ++prepared; });
+        splash->setUpdatesEnabled(false);
+        splash->show();
+        QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
+        QCOMPARE(prepared, 0);
+    }
+
+    void aClickBeforeThePreparationLeavesNothingToPrepare()
+    {
+        SteppingClock clock(3600, 0.5);
+        auto splash = makeSplash(clock);
+        int prepared = 0;
+        splash->setPrepareMain([&] { ++prepared; });
+        splash->show();
+        QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(mainShown_, 1);
+        settle();
+        QCOMPARE(prepared, 0);
     }
 
     void aClickHandsOverAtOnceAndOnlyOnce()
@@ -167,12 +286,12 @@ private slots:
         QCOMPARE(readingAtHandOver_, 3601.0);
         QVERIFY(!splash->isVisible());
         // The wait has nothing left to do: no second main window, however long we wait.
-        QTest::qWait(300);
+        settle();
         QCOMPARE(mainShown_, 1);
         // Shown or becoming active again, it starts no new wait.
         splash->show();
         activate(*splash);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), std::size_t(3));
         QCOMPARE(mainShown_, 1);
     }
@@ -184,7 +303,7 @@ private slots:
         splash->show();
         QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(mainShown_, 1);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(mainShown_, 1);
         QVERIFY(clock.readings.empty());
     }
@@ -202,7 +321,7 @@ private slots:
         // The first wait's own timing: started at 7200, over at 7204.
         QCOMPARE(readingAtHandOver_, 7203.5);
         const std::size_t readings = clock.readings.size();
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), readings);
         QCOMPARE(mainShown_, 1);
     }
@@ -217,7 +336,7 @@ private slots:
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), std::size_t(2));
         QCOMPARE(mainShown_, 0);
     }
@@ -229,11 +348,11 @@ private slots:
         auto splash = makeSplash(clock);
         clock.onReading = [&](int reading) {
             if (reading == 2)
-                ui::QtEventPump::setEnding();
+                pump_.setEnding();
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(clock.readings.size(), std::size_t(2));
         QCOMPARE(mainShown_, 0);
     }

@@ -1,8 +1,9 @@
 // Elapsed play time and the clock text.
-#include "model/Rounding.h"
+#include "model/ElapsedTime.h"
 
 #include <cstdio>
-#include <limits>
+
+#include "model/Rounding.h"
 
 namespace maze {
 

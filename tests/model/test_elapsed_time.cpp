@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "model/Rounding.h"
+#include "model/ElapsedTime.h"
 
 namespace maze {
 namespace {

@@ -1,0 +1,188 @@
+// How soon the main window shows its first frame once the splash window hands
+// over to it. Every run is a fresh process that opens the windows as the game
+// does, on a clock that makes the splash's wait short; it measures from the
+// hand-over to the window's first exposure and to the end of its first frame.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "model/Random.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/QtHelpService.h"
+#include "ui/QtServices.h"
+#include "ui/SettingsStore.h"
+#include "ui/SplashWindow.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+constexpr const char* kOneStart = "--one-start";
+
+double millisecondsSince(Stopwatch::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - from).count();
+}
+
+// A clock a second further on at every reading: the splash's wait ends after
+// a few of its polls instead of three to four seconds.
+class HurriedClock : public maze::Clock {
+public:
+    double secondsSinceMidnight() override { return now_ += 1.0; }
+
+private:
+    double now_ = 36000.0;
+};
+
+// Notes the main window's first exposure and the end of its first painting,
+// then ends the run.
+class FrameWatch : public QObject {
+public:
+    QWidget* window = nullptr;
+    Stopwatch::time_point handOver;
+    double exposed = -1;
+    double framed = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (window == nullptr) {
+            return false;
+        }
+        if (event->type() == QEvent::Expose && exposed < 0 && watched == window->windowHandle()) {
+            exposed = millisecondsSince(handOver);
+        } else if (event->type() == QEvent::Paint && framed < 0 && watched->isWidgetType() &&
+                   static_cast<QWidget*>(watched)->window() == window) {
+            framed = 0;
+            // The frame reaches the screen when the painting that began here
+            // has been flushed, before the event loop runs the next timer.
+            QTimer::singleShot(0, [this] {
+                framed = millisecondsSince(handOver);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+// One start of the windows, as the game's own start-up makes it; prints the
+// two figures in milliseconds.
+int oneStart(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ui::installFontSubstitutions();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon.png"));
+    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
+    QApplication::setWindowIcon(icon);
+
+    QTemporaryDir folder;
+    ui::QtEventPump pump;
+    ui::QtMessageBoxes boxes(pump);
+    HurriedClock splashClock;
+    ui::SystemClock clock;
+    maze::ClockSeededRandom random;
+    ui::SettingsStore store(folder.filePath(QStringLiteral("TNV.ini")));
+    ui::QtHelpService help(ui::helpFolders());
+
+    FrameWatch watch;
+    app.installEventFilter(&watch);
+    std::unique_ptr<ui::MainWindow> mainWindow;
+    auto buildMain = [&] {
+        if (!mainWindow) {
+            mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            boxes.setParent(mainWindow.get());
+        }
+    };
+    auto showMain = [&] {
+        if (watch.window == nullptr) {
+            watch.handOver = Stopwatch::now();
+        }
+        buildMain();
+        watch.window = mainWindow.get();
+        mainWindow->show();
+    };
+    auto* splash = new ui::SplashWindow(splashClock, pump, showMain);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setPrepareMain(buildMain);
+    splash->show();
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    const int result = app.exec();
+    std::printf("%.3f %.3f\n", watch.exposed, watch.framed);
+    return result;
+}
+
+// This program's own file, for starting it again.
+std::string thisProgram()
+{
+    char path[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+struct Figures {
+    bool ok = false;
+    double exposed = 0;
+    double framed = 0;
+};
+
+Figures runOneStart(const std::string& program)
+{
+    const std::string command = "'" + program + "' " + kOneStart;
+    Figures figures;
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) {
+        return figures;
+    }
+    figures.ok = std::fscanf(child, "%lf %lf", &figures.exposed, &figures.framed) == 2;
+    figures.ok = pclose(child) == 0 && figures.ok && figures.framed >= 0;
+    return figures;
+}
+
+void BM_MainWindowFirstFrameAfterHandOver(benchmark::State& run)
+{
+    for (auto _ : run) {
+        const Figures figures = runOneStart(thisProgram());
+        if (!figures.ok) {
+            run.SkipWithError("the start of the windows failed");
+            return;
+        }
+        run.SetIterationTime(figures.framed / 1000.0);
+        run.counters["exposed_ms"] = figures.exposed;
+    }
+}
+BENCHMARK(BM_MainWindowFirstFrameAfterHandOver)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (argc > 1 && std::strcmp(argv[1], kOneStart) == 0) {
+        int qtArgc = 1;
+        return oneStart(qtArgc, argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

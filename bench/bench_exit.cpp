@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/HelpService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
@@ -75,7 +76,8 @@ void BM_ExitWithLargeForeignGroup(benchmark::State& run)
         ui::SystemClock clock;
         ui::QtEventPump pump;
         maze::ClockSeededRandom random;
-        ui::MainWindow window(store, help, boxes, clock, pump, random);
+        maze::Session session({boxes, clock, pump, random});
+        ui::MainWindow window(session, store, help);
         // The program's own end hides the window and leaves the event loop;
         // here only the hiding is kept, so that the next round can run.
         window.setEndProgram([&window] { window.hide(); });

@@ -8,19 +8,13 @@
 #include "model/MazeGenerator.h"
 #include "model/Random.h"
 #include "model/WallLayout.h"
+#include "tests/fakes/Canvases.h"
 
 namespace {
 
 using namespace maze;
 
-class BlankCanvas : public Canvas {
-public:
-    void clear() override {}
-    void setLineStyle(LineStyle) override {}
-    void setLineWidth(int) override {}
-    void drawLine(double, double, double, double, Ink) override {}
-    void fillBox(int, int, int, int, Rgb) override {}
-};
+using testing::BlankCanvas;
 
 // The event step of a game where no event is waiting.
 const EventStep kNoEvents = [] { return true; };

@@ -8,42 +8,38 @@
 #include <ctime>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/HelpService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// Answers every box at once, noting when "GAME START !" came up.
-class TimedBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string& text) override
-    {
-        if (text == "GAME START !") {
-            gameStartShown = Stopwatch::now();
-        }
-        return true;
-    }
-    Stopwatch::time_point gameStartShown;
-};
-
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
-
+// Every box is answered at once; the harness notes when "GAME START !" came up.
 struct Harness {
+    Harness()
+    {
+        boxes.onShow = [this](const maze::testing::Box& box) {
+            if (box.text == "GAME START !") {
+                gameStartShown = Stopwatch::now();
+            }
+        };
+    }
     QTemporaryDir folder;
     ui::SettingsStore store{folder.filePath("TNV.ini")};
-    NoHelp help;
-    TimedBoxes boxes;
+    maze::testing::FakeHelp help;
+    maze::testing::FakeBoxes boxes;
+    Stopwatch::time_point gameStartShown;
     ui::SystemClock clock;
     ui::QtEventPump pump;
     maze::ClockSeededRandom random;
-    ui::MainWindow window{store, help, boxes, clock, pump, random};
+    maze::Session session{{boxes, clock, pump, random}};
+    ui::MainWindow window{session, store, help};
 };
 
 void BM_StartToGameStartBox(benchmark::State& run)
@@ -56,10 +52,10 @@ void BM_StartToGameStartBox(benchmark::State& run)
     for (auto _ : run) {
         // Each start shrinks the map; give it back its designed size so every
         // round builds the same kind of game.
-        h.window.restorePicture1Size();
+        h.window.gameWindow().restoreMapSize();
         const auto start = Stopwatch::now();
         h.window.game().StartGame();
-        const std::chrono::duration<double> took = h.boxes.gameStartShown - start;
+        const std::chrono::duration<double> took = h.gameStartShown - start;
         run.SetIterationTime(took.count());
         h.window.game().StopGame();
     }
@@ -79,7 +75,7 @@ void BM_ReplayProcessorShare(benchmark::State& run)
         for (std::int16_t x = 2; x <= 10; ++x) {
             h.window.maze().addToTrack(x, 1);
         }
-        h.window.setPicture1Visible(true);
+        h.window.gameWindow().setMapVisible(true);
         const std::clock_t cpuStart = std::clock();
         const auto wallStart = Stopwatch::now();
         h.window.game().ReplayTrack();

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/QtHelpService.h"
@@ -96,13 +97,14 @@ int oneStart(int argc, char* argv[])
     maze::ClockSeededRandom random;
     ui::SettingsStore store(folder.filePath(QStringLiteral("TNV.ini")));
     ui::QtHelpService help(ui::helpFolders());
+    maze::Session session({boxes, clock, pump, random});
 
     FrameWatch watch;
     app.installEventFilter(&watch);
     std::unique_ptr<ui::MainWindow> mainWindow;
     auto buildMain = [&] {
         if (!mainWindow) {
-            mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            mainWindow = std::make_unique<ui::MainWindow>(session, store, help);
             boxes.setParent(mainWindow.get());
         }
     };

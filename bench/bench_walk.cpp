@@ -18,10 +18,13 @@
 #include <vector>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/HelpService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
@@ -29,16 +32,6 @@ using Stopwatch = std::chrono::steady_clock;
 
 // One refresh of a 60 Hz display, in the server's milliseconds.
 constexpr std::uint32_t kRefreshMs = 16;
-
-class QuietBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string&) override { return true; }
-};
-
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
 
 // The server time of every piece of damage done to one window.
 class DamageWatch {
@@ -116,12 +109,13 @@ int framesSeen(const std::vector<std::uint32_t>& times)
 struct Harness {
     QTemporaryDir folder;
     ui::SettingsStore store{folder.filePath("TNV.ini")};
-    NoHelp help;
-    QuietBoxes boxes;
+    maze::testing::FakeHelp help;
+    maze::testing::FakeBoxes boxes;
     ui::SystemClock clock;
     ui::QtEventPump pump;
     maze::ClockSeededRandom random;
-    ui::MainWindow window{store, help, boxes, clock, pump, random};
+    maze::Session session{{boxes, clock, pump, random}};
+    ui::MainWindow window{session, store, help};
 };
 
 // Lets every pending paint of the window reach the server.
@@ -158,10 +152,10 @@ void BM_WalkingFramesPerStep(benchmark::State& run)
     for (auto _ : run) {
         // Face an open side; after a turn the player can always go back.
         for (int turn = 0; turn < 4 && h.window.maze().WallFlag != 0; ++turn) {
-            h.window.game().TurnCommand(3, 0);
+            h.window.game().TurnCommand(maze::kRight, 0);
         }
         if (h.window.maze().WallFlag != 0) {
-            h.window.game().TurnCommand(1, 0);
+            h.window.game().TurnCommand(maze::kBack, 0);
         }
         settle();
         watch.take();

@@ -29,22 +29,23 @@ inline constexpr std::uint8_t kSouthWall = 2;
 // Values that live for the whole run of the program.
 struct GameState {
     // the six settings, with their defaults
-    std::int16_t Xn = 8;
-    std::int16_t Yn = 8;
-    std::int16_t SepFlag = 0;
-    std::int16_t ColorFlag = 0;
-    std::int16_t LdispFlag = 1;
-    std::int16_t PointKazu = 3;
+    std::int16_t Xn = 8;         // the maze's width in cells, 5..60
+    std::int16_t Yn = 8;         // the maze's height in cells, 5..60
+    std::int16_t SepFlag = 0;    // the size chosen: 0 8 x 8, 1 12 x 12, 2 20 x 20, 3 a free size
+    std::int16_t ColorFlag = 0;  // the background: 0 system, 1 white, 2 black, 3 light blue, 4 green, 5 yellow
+    std::int16_t LdispFlag = 1;  // 1 shows the player's column and row, anything else "?"
+    std::int16_t PointKazu = 3;  // how many checkpoints a game has, 0..5
 
-    std::int16_t CellW = 0;
-    std::int16_t CellH = 0;
-    std::int16_t PosX = 0;
-    std::int16_t PosY = 0;
-    std::int16_t MapFlag = 0;
-    std::int16_t PointState = 0;
-    std::int16_t ExitLeft = 0;
+    std::int16_t CellW = 0;      // a cell's width on the map, in pixels
+    std::int16_t CellH = 0;      // a cell's height on the map, in pixels
+    std::int16_t PosX = 0;       // the player's column
+    std::int16_t PosY = 0;       // the player's row
+    std::int16_t MapFlag = 0;    // 1 while the hidden toggle shows the map during a game
+    std::int16_t PointState = 0; // how many checkpoints are cleared; the exit opens at PointKazu
+    std::int16_t ExitLeft = 0;   // the designed place of the EXIT label, in window pixels
     std::int16_t ExitTop = 0;
 
+    // Checkpoint k = 1..PointKazu: its depth on the route and its cell; entry 0 is unused.
     std::array<std::int16_t, kMaxPoints + 1> PointDepth{};
     std::array<std::int16_t, kMaxPoints + 1> PointX{};
     std::array<std::int16_t, kMaxPoints + 1> PointY{};
@@ -59,14 +60,14 @@ struct Maze {
     std::array<std::array<std::int16_t, kGridSize>, kGridSize> Cell{};
     std::array<std::array<std::uint8_t, kGridSize>, kGridSize> Wall{};
 
-    std::int16_t WallFlag = 0;
+    std::int16_t WallFlag = 0;           // 1 while a wall stands straight ahead: no step
     char Heading = 'E';                  // 'N', 'S', 'W' or 'E'
 
     // The cells the player stood on, in order. Entry 0 is unused so that the
     // entries are numbered 1..TrackCount(); the track grows without limit.
     std::vector<std::int16_t> TrackX{0};
     std::vector<std::int16_t> TrackY{0};
-    std::int32_t StartTime = 0;
+    std::int32_t StartTime = 0;          // the clock at the start, in whole seconds since midnight
 
     int TrackCount() const { return static_cast<int>(TrackX.size()) - 1; }
     void resetTrack(std::int16_t x, std::int16_t y)

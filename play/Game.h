@@ -13,6 +13,12 @@
 
 namespace maze {
 
+// Command indexes of TurnCommand: the turns relative to the heading.
+inline constexpr int kForward = 0, kBack = 1, kLeft = 2, kRight = 3;
+
+// A marker stands this many pixels inside each side of its cell.
+inline constexpr int kMarkerInset = 2;
+
 // Label colours of the direction labels.
 inline constexpr Rgb kLabelAtRest = 0xC0C000;
 inline constexpr Rgb kLabelPressed = 0x0080FF;
@@ -93,8 +99,13 @@ private:
     bool pause(std::uint64_t game);
     bool current(std::uint64_t game) const { return game == gameId_; }
     void moveMarkers(int left, int top);
-    int markerLeft(int x) const;
-    int markerTop(int y) const;
+    // The top-left corner of the marker on column x or row y of the map.
+    int cellMarkerLeft(int x) const;
+    int cellMarkerTop(int y) const;
+    // A marker is a cell less an inset on each side; on the smallest cells
+    // that leaves nothing to show.
+    int markerWidth() const;
+    int markerHeight() const;
     void lineBetweenCentres(int from, int to);
     void showMapBesideExit();
 

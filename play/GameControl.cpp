@@ -40,13 +40,13 @@ void Game::abandon() { ++gameId_; }
 void Game::sizeCells()
 {
     auto measure = [this] {
-        const PixelRect map = window_.picture1Geometry();
+        const PixelRect map = window_.mapGeometry();
         state_.CellW = static_cast<std::int16_t>(map.width / state_.Xn);
         state_.CellH = static_cast<std::int16_t>(map.height / state_.Yn);
     };
     measure();
     if (state_.CellW < kMinCellPixels || state_.CellH < kMinCellPixels) {
-        window_.restorePicture1Size();
+        window_.restoreMapSize();
         measure();
     }
 }
@@ -56,24 +56,24 @@ void Game::sizeCells()
 void Game::prepareBuild()
 {
     sizeCells();
-    window_.resizePicture1(state_.CellW * state_.Xn, state_.CellH * state_.Yn);
+    window_.resizeMap(state_.CellW * state_.Xn, state_.CellH * state_.Yn);
     window_.setMenuEnabled(Menu::Pause, true);
     window_.setMenuEnabled(Menu::START, false);
     window_.setMenuEnabled(Menu::Set_Data, false);
     state_.MapFlag = 0;
-    for (int i = 0; i < 4; ++i) {
-        window_.setImage2Visible(i, false);
+    for (Marker marker : kMarkers) {
+        window_.setMarkerVisible(marker, false);
     }
-    window_.picture5().clear();
+    window_.messagePanel().clear();
     ClearBoard(state_, maze_);
-    window_.setPicture1Visible(false);
-    window_.moveLabel1(1, state_.ExitLeft, state_.ExitTop);
-    window_.setShape1Visible(true);
-    window_.setImage1Visible(2, false);
+    window_.setMapVisible(false);
+    window_.moveExitLabel(state_.ExitLeft, state_.ExitTop);
+    window_.setMapFrameVisible(true);
+    window_.setViewVisible(View::Exit, false);
     ResetCells(state_, maze_);
-    window_.setLabel4Caption(1, "迷路作成中です。");
-    window_.setLabel4FontSize(1, kBuildingFontSize);
-    window_.setLabel4Visible(1, true);
+    window_.setCaption(Caption::Clock, "迷路作成中です。");
+    window_.setClockFontSize(kBuildingFontSize);
+    window_.setCaptionVisible(Caption::Clock, true);
     maze_.Cell[1][1] = 1;
 }
 
@@ -90,7 +90,7 @@ std::int16_t Game::buildMaze(std::uint64_t game)
         return 0;
     }
     if (result.outcome == BuildOutcome::Failed) {
-        window_.setLabel4Caption(1, "");
+        window_.setCaption(Caption::Clock, "");
         boxes_.show(BoxKind::Exclamation, kBuildFailedMessage);
         return 0;
     }
@@ -100,7 +100,7 @@ std::int16_t Game::buildMaze(std::uint64_t game)
 // The checkpoints and the walls on a freshly cleared map, with both dumps.
 void Game::drawMaze()
 {
-    DumpDepths(state_, maze_, window_.picture2());
+    DumpDepths(state_, maze_, window_.depthDumpPanel());
     state_.PosX = 1;
     state_.PosY = 1;
 
@@ -113,7 +113,7 @@ void Game::drawMaze()
     DrawEastWalls(state_.Xn, state_.Yn, state_, maze_, map);
     OpenRandomWalls(state_.Xn, state_.Yn, state_, maze_, map, random_);
     CloseCentreWalls(state_.Xn, state_.Yn, state_, maze_, map);
-    DumpWalls(state_, maze_, window_.picture3());
+    DumpWalls(state_, maze_, window_.wallDumpPanel());
 }
 
 // The first view and the announcements; false when the game went away while
@@ -124,8 +124,8 @@ bool Game::beginPlay(std::uint64_t game)
     showPosition();
     maze_.resetTrack(1, 1);
     maze_.Heading = 'E';
-    TurnCommand(0, 0);
-    CheckPoint(state_.Xn, state_.Yn, 1, state_, maze_, boxes_, window_.picture5());
+    TurnCommand(kForward, 0);
+    CheckPoint(state_.Xn, state_.Yn, 1, state_, maze_, boxes_, window_.messagePanel());
     if (!stillOn(game)) {
         return false;
     }
@@ -153,10 +153,10 @@ void Game::StartGame()
         return;
     }
     maze_.StartTime = static_cast<std::int32_t>(roundHalfEven(clock_.secondsSinceMidnight()));
-    window_.setTimer1Enabled(true);
-    window_.setLabel4Visible(1, false);
-    window_.setLabel4FontSize(1, kClockFontSize);
-    window_.setLabel3Visible(1, true);
+    window_.setClockRunning(true);
+    window_.setCaptionVisible(Caption::Clock, false);
+    window_.setClockFontSize(kClockFontSize);
+    window_.setCaptionVisible(Caption::Heading, true);
 }
 
 // Leaves the maze, the map, the track and the rest of the view as they are.
@@ -164,20 +164,20 @@ void Game::StopGame()
 {
     window_.setMenuEnabled(Menu::Pause, false);
     window_.setMenuEnabled(Menu::START, true);
-    window_.setLabel4Visible(1, false);
-    for (int k : {0, 1, 2}) {
-        window_.setImage1Visible(k, false);
+    window_.setCaptionVisible(Caption::Clock, false);
+    for (View view : {View::Wall, View::Corridor, View::Exit}) {
+        window_.setViewVisible(view, false);
     }
-    window_.setTimer1Enabled(false);
-    window_.setLabel3Visible(1, false);
+    window_.setClockRunning(false);
+    window_.setCaptionVisible(Caption::Heading, false);
     window_.setMenuEnabled(Menu::Set_Data, true);
 }
 
 void Game::ClockTick()
 {
     const std::int32_t elapsed = elapsedSeconds(clock_.secondsSinceMidnight(), maze_.StartTime);
-    window_.setLabel4Caption(1, formatClock(elapsed));
-    window_.setLabel4Visible(1, true);
+    window_.setCaption(Caption::Clock, formatClock(elapsed));
+    window_.setCaptionVisible(Caption::Clock, true);
 }
 
 }  // namespace maze

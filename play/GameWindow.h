@@ -1,7 +1,9 @@
-// What the play code may change on the main window, in the words of the
-// window's own controls. The main window implements it; tests use a fake.
+// What the play code may change on the main window, in the game's words; the
+// comments give the controls of the window's layout that show each of them.
+// The main window implements it; tests use a fake.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "model/Canvas.h"
@@ -11,6 +13,40 @@
 namespace maze {
 
 enum class Menu { START, Pause, Set_Data };
+
+// The eight view pictures Image1(0..7), stacked in one place.
+enum class View {
+    Wall = 0,           // Image1(0): a wall straight ahead
+    Corridor = 1,       // Image1(1): a corridor without side openings
+    Exit = 2,           // Image1(2): the open exit
+    WalkingFirst = 3,   // Image1(3): the first frame of a step
+    WalkingSecond = 4,  // Image1(4): the second frame of a step
+    OpeningRight = 5,   // Image1(5): a corridor with an opening on the right
+    OpeningLeft = 6,    // Image1(6): a corridor with an opening on the left
+    OpeningsBoth = 7,   // Image1(7): a corridor with openings on both sides
+};
+inline constexpr int kViewCount = 8;
+
+// The captions the game writes.
+enum class Caption {
+    Ahead,    // Label3(0): "壁", "通路" or "EXIT"
+    Heading,  // Label3(1): "進行方向は E "
+    Clock,    // Label4(1): the elapsed time, or "迷路作成中です。" during a build
+};
+
+// The two captions of the position panel, Label8(0) and Label8(1).
+enum class Coordinate { Column, Row };
+
+// The seal markers Image2(0..3) on the map, one for each pose of the seal.
+enum class Marker {
+    EastProfile = 0,  // Image2(0): facing east, seen from the side
+    EastFront = 1,    // Image2(1): facing east, seen from the front
+    WestProfile = 2,  // Image2(2): facing west, seen from the side
+    WestFront = 3,    // Image2(3): facing west, seen from the front
+};
+inline constexpr int kMarkerCount = 4;
+inline constexpr std::array<Marker, kMarkerCount> kMarkers{
+    Marker::EastProfile, Marker::EastFront, Marker::WestProfile, Marker::WestFront};
 
 struct PixelRect {
     int left = 0;
@@ -27,51 +63,50 @@ public:
     virtual bool menuEnabled(Menu menu) const = 0;
     virtual void setMenuEnabled(Menu menu, bool enabled) = 0;
 
-    // Label3(0) what lies ahead, Label3(1) the heading.
-    virtual void setLabel3Caption(int index, const std::string& caption) = 0;
-    virtual void setLabel3Visible(int index, bool visible) = 0;
-    // Label4(1): the clock and "迷路作成中です。".
-    virtual void setLabel4Caption(int index, const std::string& caption) = 0;
-    virtual void setLabel4FontSize(int index, double points) = 0;
-    virtual void setLabel4Visible(int index, bool visible) = 0;
-    // Label6(0..3): the four direction labels.
-    virtual void setLabel6Background(int index, Rgb colour) = 0;
-    // Label8(0..1): the column and row in the position panel.
-    virtual void setLabel8Caption(int index, const std::string& caption) = 0;
+    virtual void setCaption(Caption caption, const std::string& text) = 0;
+    virtual void setCaptionVisible(Caption caption, bool visible) = 0;
+    // The clock's caption is written large while the clock runs, smaller
+    // while a maze is being built.
+    virtual void setClockFontSize(double points) = 0;
+    // Label6(0..3): the four direction labels, by command index.
+    virtual void setDirectionColour(int command, Rgb colour) = 0;
+    virtual void setPositionCaption(Coordinate coordinate, const std::string& text) = 0;
 
-    // Image1(0..7): the stacked view pictures.
-    virtual void setImage1Visible(int index, bool visible) = 0;
-    virtual void raiseImage1(int index) = 0;
-    virtual void repaintImage1(int index) = 0;
+    virtual void setViewVisible(View view, bool visible) = 0;
+    virtual void raiseView(View view) = 0;
+    // Draws the picture at once, inside the operation (the walking frames).
+    virtual void repaintView(View view) = 0;
 
     // Picture1: the overhead map, in window pixels; drawing goes through map().
-    virtual PixelRect picture1Geometry() const = 0;
-    virtual void resizePicture1(int width, int height) = 0;
+    virtual PixelRect mapGeometry() const = 0;
+    virtual void resizeMap(int width, int height) = 0;
     // Gives the map panel back its designed size (its top-left corner stays).
-    virtual void restorePicture1Size() = 0;
-    virtual void setPicture1Visible(bool visible) = 0;
+    virtual void restoreMapSize() = 0;
+    virtual void setMapVisible(bool visible) = 0;
     virtual Canvas& map() = 0;
-    virtual void setShape1Visible(bool visible) = 0;
+    // Shape1: the frame around the hidden map.
+    virtual void setMapFrameVisible(bool visible) = 0;
 
     // Label1(1): the EXIT label beside the map.
-    virtual int label1Height(int index) const = 0;
-    virtual void moveLabel1(int index, int left, int top) = 0;
+    virtual int exitLabelHeight() const = 0;
+    virtual void moveExitLabel(int left, int top) = 0;
 
-    // Image2(0..3): the markers, in map pixels.
-    virtual void setImage2Visible(int index, bool visible) = 0;
-    virtual void setImage2Geometry(int index, int left, int top, int width, int height) = 0;
-    virtual void moveImage2(int index, int left, int top) = 0;
-    virtual int image2Left(int index) const = 0;
-    virtual void repaintImage2(int index) = 0;
+    // The markers, in map pixels.
+    virtual void setMarkerVisible(Marker marker, bool visible) = 0;
+    virtual void setMarkerGeometry(Marker marker, int left, int top, int width, int height) = 0;
+    virtual void moveMarker(Marker marker, int left, int top) = 0;
+    virtual int markerLeft(Marker marker) const = 0;
+    virtual void repaintMarker(Marker marker) = 0;
 
     // Picture5 the message panel, Picture2 and Picture3 the two dumps.
-    virtual TextPanel& picture5() = 0;
-    virtual TextPanel& picture2() = 0;
-    virtual TextPanel& picture3() = 0;
+    virtual TextPanel& messagePanel() = 0;
+    virtual TextPanel& depthDumpPanel() = 0;
+    virtual TextPanel& wallDumpPanel() = 0;
     // Picture4: the position panel.
-    virtual void clearPicture4() = 0;
+    virtual void clearPositionPanel() = 0;
 
-    virtual void setTimer1Enabled(bool enabled) = 0;
+    // Timer1: the clock's tick every 100 ms.
+    virtual void setClockRunning(bool running) = 0;
 };
 
 }  // namespace maze

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "model/Assert.h"
 #include "play/Game.h"
 
 namespace maze {
@@ -19,8 +20,9 @@ constexpr int kTurns[4][4] = {
     {kEast, kWest, kNorth, kSouth},  // facing east
 };
 
-// Which picture shows a corridor for each opening mask (1 left, 2 right).
-constexpr std::array<int, 4> kCorridorPictures{1, 6, 5, 7};
+// The corridor's picture for each opening mask (1 left, 2 right).
+constexpr std::array<View, 4> kCorridorViews{View::Corridor, View::OpeningLeft, View::OpeningRight,
+                                             View::OpeningsBoth};
 
 int headingCode(char heading)
 {
@@ -37,6 +39,8 @@ int headingCode(char heading)
 int Game::TurnHeading(char heading, int index)
 {
     const int code = headingCode(heading);
+    DALVO_ASSERT(code >= 0);
+    DALVO_ASSERT(index >= 0 && index <= 3);
     if (code < 0 || index < 0 || index > 3) {
         return kNorth;
     }
@@ -52,39 +56,40 @@ bool Game::wallAhead(int code) const
     case kNorth: return y == 1 || (wall[y - 1][x] & kSouthWall) != 0;
     case kSouth: return y == state_.Yn || (wall[y][x] & kSouthWall) != 0;
     case kWest: return x == 1 || (wall[y][x - 1] & kEastWall) != 0;
-    default: return x == state_.Xn || (wall[y][x] & kEastWall) != 0;
+    default: DALVO_ASSERT(code == kEast); return x == state_.Xn || (wall[y][x] & kEastWall) != 0;
     }
 }
 
 void Game::resetLabelColours()
 {
     for (int i = 0; i < 4; ++i) {
-        window_.setLabel6Background(i, kLabelAtRest);
+        window_.setDirectionColour(i, kLabelAtRest);
     }
 }
 
 void Game::TurnCommand(int index, int shift)
 {
+    DALVO_ASSERT(index >= 0 && index <= 3);
     if (!playable() || index < 0 || index > 3) {
         return;
     }
     resetLabelColours();
-    window_.setLabel6Background(index, kLabelPressed);
+    window_.setDirectionColour(index, kLabelPressed);
 
     const int code = TurnHeading(maze_.Heading, index);
     maze_.Heading = kHeadingLetters[code];
-    window_.setLabel3Caption(1, std::string("進行方向は ") + maze_.Heading + " ");
+    window_.setCaption(Caption::Heading, std::string("進行方向は ") + maze_.Heading + " ");
 
     const bool atOpenExit = code == kEast && state_.PosX == state_.Xn &&
                             state_.PosY == state_.Yn && state_.exitOpen();
     if (atOpenExit) {
         showExitView();
     } else if (wallAhead(code)) {
-        window_.setLabel3Caption(0, "壁");
+        window_.setCaption(Caption::Ahead, "壁");
         maze_.WallFlag = 1;
         showWallView();
     } else {
-        window_.setLabel3Caption(0, "通路");
+        window_.setCaption(Caption::Ahead, "通路");
         maze_.WallFlag = 0;
         ShowCorridorView();
     }
@@ -96,20 +101,20 @@ void Game::TurnCommand(int index, int shift)
 // The open doorway goes in front of whatever was shown; the rest stays as it was.
 void Game::showExitView()
 {
-    window_.setLabel3Caption(0, "EXIT");
+    window_.setCaption(Caption::Ahead, "EXIT");
     maze_.WallFlag = 0;
-    window_.raiseImage1(2);
-    window_.setImage1Visible(2, true);
+    window_.raiseView(View::Exit);
+    window_.setViewVisible(View::Exit, true);
 }
 
 // The exit and walking pictures keep their state and simply lie behind the wall.
 void Game::showWallView()
 {
-    window_.setImage1Visible(0, true);
-    for (int k : {1, 5, 6, 7}) {
-        window_.setImage1Visible(k, false);
+    window_.setViewVisible(View::Wall, true);
+    for (View corridor : kCorridorViews) {
+        window_.setViewVisible(corridor, false);
     }
-    window_.raiseImage1(0);
+    window_.raiseView(View::Wall);
 }
 
 void Game::ShowCorridorView()
@@ -128,18 +133,23 @@ void Game::ShowCorridorView()
     case 'N': left = westOpen; right = eastOpen; break;
     case 'S': left = eastOpen; right = westOpen; break;
     case 'E': left = northOpen; right = southOpen; break;
-    default: left = southOpen; right = northOpen; break;
+    default:
+        DALVO_ASSERT(maze_.Heading == 'W');
+        left = southOpen;
+        right = northOpen;
+        break;
     }
     const int mask = (left ? 1 : 0) + (right ? 2 : 0);
-    const int front = kCorridorPictures[mask];
+    const View front = kCorridorViews[mask];
 
-    for (int k = 0; k < 8; ++k) {
-        if (k != front) {
-            window_.setImage1Visible(k, false);
+    for (int k = 0; k < kViewCount; ++k) {
+        const View view = static_cast<View>(k);
+        if (view != front) {
+            window_.setViewVisible(view, false);
         }
     }
-    window_.setImage1Visible(front, true);
-    window_.raiseImage1(front);
+    window_.setViewVisible(front, true);
+    window_.raiseView(front);
 }
 
 }  // namespace maze

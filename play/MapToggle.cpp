@@ -1,7 +1,5 @@
 // The hidden map toggle: a right click with Ctrl and Alt on the About box's
 // author line shows or hides the overhead map during a game.
-#include <algorithm>
-
 #include "play/Game.h"
 
 namespace maze {
@@ -12,24 +10,22 @@ void Game::ToggleMap(int button, int shift)
         return;
     }
     if (state_.MapFlag == 0) {
-        window_.setPicture1Visible(true);
+        window_.setMapVisible(true);
         showMapBesideExit();
         state_.MapFlag = 1;
-        // On the smallest cells the inset leaves nothing to show.
-        const int width = std::max(0, state_.CellW - 4);
-        const int height = std::max(0, state_.CellH - 4);
-        for (int i = 0; i < 4; ++i) {
-            window_.setImage2Visible(0, true);
-            window_.setImage2Geometry(i, markerLeft(state_.PosX), markerTop(state_.PosY), width,
-                                      height);
-            window_.repaintImage2(i);
+        // Each marker is placed; the first pose is the one shown.
+        for (Marker marker : kMarkers) {
+            window_.setMarkerVisible(Marker::EastProfile, true);
+            window_.setMarkerGeometry(marker, cellMarkerLeft(state_.PosX), cellMarkerTop(state_.PosY),
+                                      markerWidth(), markerHeight());
+            window_.repaintMarker(marker);
         }
     } else {
-        window_.setPicture1Visible(false);
-        window_.moveLabel1(1, state_.ExitLeft, state_.ExitTop);
+        window_.setMapVisible(false);
+        window_.moveExitLabel(state_.ExitLeft, state_.ExitTop);
         state_.MapFlag = 0;
-        for (int i = 0; i < 4; ++i) {
-            window_.setImage2Visible(i, false);
+        for (Marker marker : kMarkers) {
+            window_.setMarkerVisible(marker, false);
         }
     }
 }

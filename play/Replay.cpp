@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/Assert.h"
 #include "model/ElapsedTime.h"
 #include "model/Rounding.h"
 #include "play/Game.h"
@@ -27,7 +28,7 @@ enum class Counter { East, West, Vert };
 // One row of the transition table: the marker shown, the values set (kKeep
 // leaves one alone), and the counter that is then counted up.
 struct Transition {
-    int marker;
+    Marker marker;
     int vert;
     int east;
     int west;
@@ -40,14 +41,14 @@ struct Transition {
 // The mouth opens and shuts on every move; east and west moves face their
 // way, north and south moves flip the head.
 constexpr Transition kTransitions[8] = {
-    {0, 1, kKeep, 1, 0, Counter::East},
-    {1, 1, kKeep, 0, 1, Counter::East},
-    {2, 2, 1, kKeep, 1, Counter::West},
-    {3, 2, 0, kKeep, 0, Counter::West},
-    {0, kKeep, 1, 1, kKeep, Counter::Vert},
-    {3, kKeep, 0, 0, kKeep, Counter::Vert},
-    {1, kKeep, 0, 0, kKeep, Counter::Vert},
-    {2, kKeep, 1, 1, kKeep, Counter::Vert},
+    {Marker::EastProfile, 1, kKeep, 1, 0, Counter::East},
+    {Marker::EastFront, 1, kKeep, 0, 1, Counter::East},
+    {Marker::WestProfile, 2, 1, kKeep, 1, Counter::West},
+    {Marker::WestFront, 2, 0, kKeep, 0, Counter::West},
+    {Marker::EastProfile, kKeep, 1, 1, kKeep, Counter::Vert},
+    {Marker::WestFront, kKeep, 0, 0, kKeep, Counter::Vert},
+    {Marker::EastFront, kKeep, 0, 0, kKeep, Counter::Vert},
+    {Marker::WestProfile, kKeep, 1, 1, kKeep, Counter::Vert},
 };
 
 int odd(std::int32_t count) { return (count % 2 != 0) ? 1 : 0; }
@@ -57,7 +58,9 @@ const Transition& transitionFor(Move move, const SealState& seal)
     switch (move) {
     case Move::East: return kTransitions[odd(seal.EastCount)];
     case Move::West: return kTransitions[2 + odd(seal.WestCount)];
-    default: return kTransitions[4 + 2 * seal.PairFlag + odd(seal.VertCount)];
+    default:
+        DALVO_ASSERT(seal.PairFlag == 0 || seal.PairFlag == 1);
+        return kTransitions[4 + 2 * seal.PairFlag + odd(seal.VertCount)];
     }
 }
 
@@ -85,23 +88,29 @@ void apply(const Transition& row, SealState& seal)
 
 void Game::ShowMarker(int k)
 {
-    if (k < 0 || k > 3) {
+    DALVO_ASSERT(k >= 0 && k < kMarkerCount);
+    if (k < 0 || k >= kMarkerCount) {
         return;
     }
-    for (int i = 0; i < 4; ++i) {
-        window_.setImage2Visible(i, false);
+    for (Marker marker : kMarkers) {
+        window_.setMarkerVisible(marker, false);
     }
-    window_.setImage2Visible(k, true);
+    window_.setMarkerVisible(static_cast<Marker>(k), true);
 }
 
-int Game::markerLeft(int x) const { return (x - 1) * state_.CellW + 2; }
+int Game::cellMarkerLeft(int x) const { return (x - 1) * state_.CellW + kMarkerInset; }
 
-int Game::markerTop(int y) const { return (y - 1) * state_.CellH + 2; }
+int Game::cellMarkerTop(int y) const { return (y - 1) * state_.CellH + kMarkerInset; }
+
+// On the smallest cells the inset leaves nothing to show.
+int Game::markerWidth() const { return std::max(0, state_.CellW - 2 * kMarkerInset); }
+
+int Game::markerHeight() const { return std::max(0, state_.CellH - 2 * kMarkerInset); }
 
 void Game::moveMarkers(int left, int top)
 {
-    for (int i = 0; i < 4; ++i) {
-        window_.moveImage2(i, left, top);
+    for (Marker marker : kMarkers) {
+        window_.moveMarker(marker, left, top);
     }
 }
 
@@ -143,12 +152,11 @@ ReplayEnd Game::ReplayTrack()
     const std::uint64_t game = gameId_;
     Canvas& map = window_.map();
     map.setLineStyle(LineStyle::Dotted);
-    const int width = std::max(0, state_.CellW - 4);
-    const int height = std::max(0, state_.CellH - 4);
-    for (int i = 0; i < 4; ++i) {
-        window_.setImage2Geometry(i, 2, 2, width, height);
+    for (Marker marker : kMarkers) {
+        window_.setMarkerGeometry(marker, cellMarkerLeft(1), cellMarkerTop(1), markerWidth(),
+                                  markerHeight());
     }
-    window_.setImage2Visible(0, true);
+    window_.setMarkerVisible(Marker::EastProfile, true);
     const double w = state_.CellW;
     const double h = state_.CellH;
     map.drawLine(0, h / 2, w / 2, h / 2, Ink::Pen);
@@ -162,24 +170,24 @@ ReplayEnd Game::ReplayTrack()
         if (!pause(game)) {
             return ReplayEnd::Replaced;
         }
-        const int from = window_.image2Left(0);
-        const int to = markerLeft(maze_.TrackX[i]);
+        const int from = window_.markerLeft(Marker::EastProfile);
+        const int to = cellMarkerLeft(maze_.TrackX[i]);
         const Move move = to > from ? Move::East : to < from ? Move::West : Move::Vertical;
         const Transition& row = transitionFor(move, seal);
-        ShowMarker(row.marker);
+        ShowMarker(static_cast<int>(row.marker));
         apply(row, seal);
-        moveMarkers(to, markerTop(maze_.TrackY[i]));
+        moveMarkers(to, cellMarkerTop(maze_.TrackY[i]));
         lineBetweenCentres(i - 1, i);
     }
 
     const int end = maze_.TrackCount();
     map.drawLine(maze_.TrackX[end] * w - w / 2, maze_.TrackY[end] * h - h / 2, state_.Xn * w,
                  state_.Yn * h - h / 2, Ink::Pen);
-    moveMarkers(markerLeft(state_.Xn), markerTop(state_.Yn));
+    moveMarkers(cellMarkerLeft(state_.Xn), cellMarkerTop(state_.Yn));
     if (!pause(game)) {
         return ReplayEnd::Replaced;
     }
-    moveMarkers(markerLeft(state_.Xn + 1), markerTop(state_.Yn));
+    moveMarkers(cellMarkerLeft(state_.Xn + 1), cellMarkerTop(state_.Yn));
     return ReplayEnd::Finished;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Assert.h"
 #include "model/Checkpoints.h"
 #include "model/Rounding.h"
 #include "play/Game.h"
@@ -12,14 +13,14 @@ namespace {
 
 struct DirectionKey {
     int keyCode;
-    int command;  // 0 forward, 1 back, 2 left, 3 right
+    int command;
 };
 
 constexpr DirectionKey kDirectionKeys[] = {
-    {vk::Up, 0},    {vk::Numpad8, 0}, {vk::F, 0},       //
-    {vk::Down, 1},  {vk::Numpad2, 1}, {vk::B, 1},       //
-    {vk::Left, 2},  {vk::Numpad4, 2}, {vk::L, 2},       //
-    {vk::Right, 3}, {vk::Numpad6, 3}, {vk::R, 3},
+    {vk::Up, kForward}, {vk::Numpad8, kForward}, {vk::F, kForward},  //
+    {vk::Down, kBack},  {vk::Numpad2, kBack},    {vk::B, kBack},     //
+    {vk::Left, kLeft},  {vk::Numpad4, kLeft},    {vk::L, kLeft},     //
+    {vk::Right, kRight}, {vk::Numpad6, kRight},  {vk::R, kRight},
 };
 
 struct Offset {
@@ -33,12 +34,13 @@ Offset offsetOf(char heading)
     case 'N': return {0, -1};
     case 'S': return {0, 1};
     case 'W': return {-1, 0};
-    default: return {1, 0};
+    default: DALVO_ASSERT(heading == 'E'); return {1, 0};
     }
 }
 
 // All but the two walking frames.
-constexpr int kStillPictures[] = {1, 0, 2, 5, 6, 7};
+constexpr View kStillViews[] = {View::Corridor,     View::Wall,        View::Exit,
+                                View::OpeningRight, View::OpeningLeft, View::OpeningsBoth};
 
 // How long each walking frame stays on the screen: two refreshes at 60 Hz.
 constexpr double kFrameSeconds = 0.03;
@@ -64,14 +66,14 @@ void Game::StepForward()
     const Offset move = offsetOf(maze_.Heading);
     state_.PosX = static_cast<std::int16_t>(state_.PosX + move.dx);
     state_.PosY = static_cast<std::int16_t>(state_.PosY + move.dy);
-    TurnCommand(0, 0);
-    window_.setImage1Visible(4, false);
+    TurnCommand(kForward, 0);
+    window_.setViewVisible(View::WalkingSecond, false);
     showPosition();
     if (state_.MapFlag == 1) {
-        moveMarkers(markerLeft(state_.PosX), markerTop(state_.PosY));
+        moveMarkers(cellMarkerLeft(state_.PosX), cellMarkerTop(state_.PosY));
     }
     maze_.addToTrack(state_.PosX, state_.PosY);
-    CheckPoint(state_.PosX, state_.PosY, 0, state_, maze_, boxes_, window_.picture5());
+    CheckPoint(state_.PosX, state_.PosY, 0, state_, maze_, boxes_, window_.messagePanel());
 }
 
 // Two passes of two frames, each painted at once and held on the screen for a
@@ -79,27 +81,27 @@ void Game::StepForward()
 void Game::walkingAnimation()
 {
     for (int pass = 1; pass <= 2; ++pass) {
-        for (int k : kStillPictures) {
-            window_.setImage1Visible(k, false);
+        for (View still : kStillViews) {
+            window_.setViewVisible(still, false);
         }
-        window_.setImage1Visible(3, true);
-        window_.repaintImage1(3);
+        window_.setViewVisible(View::WalkingFirst, true);
+        window_.repaintView(View::WalkingFirst);
         pump_.holdFrame(kFrameSeconds);
-        window_.setImage1Visible(4, true);
-        window_.setImage1Visible(3, false);
-        window_.repaintImage1(4);
+        window_.setViewVisible(View::WalkingSecond, true);
+        window_.setViewVisible(View::WalkingFirst, false);
+        window_.repaintView(View::WalkingSecond);
         pump_.holdFrame(kFrameSeconds);
-        window_.setImage1Visible(1, pass == 1);
-        window_.setImage1Visible(4, pass != 1);
+        window_.setViewVisible(View::Corridor, pass == 1);
+        window_.setViewVisible(View::WalkingSecond, pass != 1);
     }
 }
 
 void Game::showPosition()
 {
-    window_.clearPicture4();
+    window_.clearPositionPanel();
     const bool shown = state_.LdispFlag == 1;
-    window_.setLabel8Caption(0, shown ? std::to_string(state_.PosX) : "?");
-    window_.setLabel8Caption(1, shown ? std::to_string(state_.PosY) : "?");
+    window_.setPositionCaption(Coordinate::Column, shown ? std::to_string(state_.PosX) : "?");
+    window_.setPositionCaption(Coordinate::Row, shown ? std::to_string(state_.PosY) : "?");
 }
 
 int Game::KeyIndex(int keyCode)
@@ -133,8 +135,8 @@ void Game::KeyCommand(int keyCode, int shift)
 
 void Game::showMapBesideExit()
 {
-    const PixelRect map = window_.picture1Geometry();
-    window_.moveLabel1(1, map.left + map.width, map.top + map.height - window_.label1Height(1));
+    const PixelRect map = window_.mapGeometry();
+    window_.moveExitLabel(map.left + map.width, map.top + map.height - window_.exitLabelHeight());
 }
 
 // The time, the uncovered map, the replay of the walk, and the stop.
@@ -148,12 +150,12 @@ void Game::runGoal()
     boxes_.show(BoxKind::Exclamation, "GOAL !\r\n時間は\r\n" + formatClock(elapsed));
     bool goOn = current(game);
     if (goOn) {
-        window_.picture5().clear();
-        window_.picture5().print("脱出成功です。\r\n今、軌跡を描いています。");
-        window_.setPicture1Visible(true);
+        window_.messagePanel().clear();
+        window_.messagePanel().print("脱出成功です。\r\n今、軌跡を描いています。");
+        window_.setMapVisible(true);
         showMapBesideExit();
-        window_.setShape1Visible(false);
-        window_.setLabel3Caption(1, "進行方向は E ");
+        window_.setMapFrameVisible(false);
+        window_.setCaption(Caption::Heading, "進行方向は E ");
         goOn = ReplayTrack() != ReplayEnd::Replaced;
     }
     if (goOn) {
@@ -162,7 +164,7 @@ void Game::runGoal()
     }
     if (goOn) {
         StopGame();
-        window_.picture5().clear();
+        window_.messagePanel().clear();
         resetLabelColours();
     }
     goalGame_ = outerGoal;

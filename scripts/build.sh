@@ -4,4 +4,4 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${DALVO_CMAKE_ARGS:-}
-cmake --build "$here/build" -j"$(nproc)"
+cmake --build "$here/build" -j"${DALVO_JOBS:-$(nproc)}"

@@ -3,9 +3,7 @@
 
 #include <functional>
 
-#include <QDialog>
-
-class QKeyEvent;
+#include "ui/DesignedControls.h"
 
 namespace maze {
 class Game;
@@ -13,7 +11,7 @@ class Game;
 
 namespace ui {
 
-class AboutBox : public QDialog {
+class AboutBox : public DesignedDialog {
     Q_OBJECT
 public:
     explicit AboutBox(maze::Game& game, QWidget* parent = nullptr);
@@ -24,8 +22,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     MapToggle toggle_;

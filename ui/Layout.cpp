@@ -33,18 +33,35 @@ QFont designFont(const QString& family, double points, bool bold)
     return font;
 }
 
+QString faceName(Face face)
+{
+    switch (face) {
+    case Face::Mincho: return QStringLiteral("ＭＳ 明朝");
+    case Face::PMincho: return QStringLiteral("ＭＳ Ｐ明朝");
+    case Face::Times: return QStringLiteral("Times New Roman");
+    case Face::Gothic:
+    case Face::Window: break;
+    }
+    return QStringLiteral("ＭＳ ゴシック");
+}
+
+QFont designFont(Face face, double points, Weight weight)
+{
+    return designFont(faceName(face), points, weight == Weight::Bold);
+}
+
 void installFontSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
+    QFont::insertSubstitutions(faceName(Face::Mincho),
                                {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
                                 QStringLiteral("Noto Serif CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
+    QFont::insertSubstitutions(faceName(Face::PMincho),
                                {QStringLiteral("IPAPMincho"), QStringLiteral("IPAexMincho"),
                                 QStringLiteral("Noto Serif CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+    QFont::insertSubstitutions(faceName(Face::Gothic),
                                {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
                                 QStringLiteral("Noto Sans CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+    QFont::insertSubstitutions(faceName(Face::Times),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("IPAPMincho")});
 }
 

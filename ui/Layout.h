@@ -25,8 +25,16 @@ QColor colourOf(maze::Rgb colour);
 int twips(double value);
 QRect twipsRect(double left, double top, double width, double height);
 
-// The faces of the layout ("ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "Times New Roman")
-// at a point size of the 120-dpi design.
+// The faces of the layout; Window is the window's default font, inherited.
+enum class Face { Window, Mincho, PMincho, Gothic, Times };
+enum class Weight { Normal, Bold };
+
+// "ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック" or "Times New Roman"; the window's
+// default face is "ＭＳ ゴシック".
+QString faceName(Face face);
+
+// A face of the layout at a point size of the 120-dpi design.
+QFont designFont(Face face, double points, Weight weight = Weight::Normal);
 QFont designFont(const QString& family, double points, bool bold = false);
 
 // Maps the designed faces to the closest installed ones. Call before the first

@@ -19,6 +19,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "ui/DesignedControls.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
 #include "ui/Shapes.h"
@@ -26,9 +27,6 @@
 namespace ui {
 
 namespace {
-
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-const QString kTimes = QStringLiteral("Times New Roman");
 
 const std::string kSizeRange = "迷路の大きさはX,Y共5以上60以内です。";
 
@@ -79,11 +77,18 @@ QString indexed(const char* name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-QPixmap iconPicture(QSize size)
-{
-    // QIcon picks the @2x drawing on high-density screens.
-    return QIcon(QStringLiteral(":/assets/icon.png")).pixmap(size, qApp->devicePixelRatio());
-}
+// Label1(0..3); the two titles have a background of their own, which covers
+// the outline where it runs behind them.
+constexpr LabelDesign kLabel1[4] = {
+    {.name = "Label1_0", .place = {192, 240, 1752, 312}, .caption = "迷路の大きさ",
+     .background = kWindowFill, .face = Face::Mincho, .points = 12, .align = Align::Centre},
+    {.name = "Label1_1", .place = {1632, 1020, 432, 312}, .caption = "X =", .face = Face::Times,
+     .points = 12, .weight = Weight::Bold},
+    {.name = "Label1_2", .place = {1656, 1440, 432, 312}, .caption = "Y =", .face = Face::Times,
+     .points = 12, .weight = Weight::Bold},
+    {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = "チェックポイント数",
+     .background = kWindowFill, .face = Face::Mincho, .points = 9, .align = Align::Centre},
+};
 
 }  // namespace
 
@@ -106,17 +111,12 @@ struct SettingsDialog::Controls {
 
 SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
                                maze::MessageBoxes& boxes, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DesignedDialog(parent, "Form2", {888, 1656, 5544, 2976}),
       c_(new Controls),
       state_(state),
       window_(window),
       boxes_(boxes)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("迷路"));
-    setFixedSize(twips(5544), twips(2976));
-    // Its designed place on the screen; nothing moves it later.
-    move(twips(888), twips(1656));
     buildControls();
     initialise();
 }
@@ -143,20 +143,7 @@ void SettingsDialog::buildControls()
     c.Shape3->setObjectName(QStringLiteral("Shape3"));
     c.Shape3->setGeometry(twipsRect(3180, 1440, 2292, 492));
 
-    auto label = [this](int index, const QString& caption, QRect place, QFont font,
-                        Qt::Alignment alignment) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(indexed("Label1", index));
-        l->setGeometry(place);
-        l->setFont(font);
-        l->setAlignment(alignment | Qt::AlignTop);
-        c_->Label1[index] = l;
-    };
-    label(0, QStringLiteral("迷路の大きさ"), twipsRect(192, 240, 1752, 312),
-          designFont(kMincho, 12), Qt::AlignHCenter);
-    // The two captions have a background of their own, which covers the
-    // outline where it runs behind them.
-    c.Label1[0]->setAutoFillBackground(true);
+    c.Label1[0] = makeLabel(this, kLabel1[0]);
 
     c.sizeGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
@@ -169,21 +156,19 @@ void SettingsDialog::buildControls()
     c.Option1[3]->setGeometry(twipsRect(1632, 624, 996, 312));
     for (int i = 0; i < 4; ++i) {
         c.Option1[i]->setObjectName(indexed("Option1", i));
-        c.Option1[i]->setFont(designFont(kTimes, 12));
+        c.Option1[i]->setFont(designFont(Face::Times, 12));
         c.sizeGroup->addButton(c.Option1[i], i);
     }
     c.Option1[0]->setChecked(true);
 
-    label(1, QStringLiteral("X ="), twipsRect(1632, 1020, 432, 312),
-          designFont(kTimes, 12, true), Qt::AlignLeft);
-    label(2, QStringLiteral("Y ="), twipsRect(1656, 1440, 432, 312),
-          designFont(kTimes, 12, true), Qt::AlignLeft);
+    c.Label1[1] = makeLabel(this, kLabel1[1]);
+    c.Label1[2] = makeLabel(this, kLabel1[2]);
     const double fieldTops[2] = {960, 1380};
     for (int i = 0; i < 2; ++i) {
         auto* field = new QLineEdit(this);
         field->setObjectName(indexed("Text1", i));
         field->setGeometry(twipsRect(2064, fieldTops[i], 792, 432));
-        field->setFont(designFont(kTimes, 12));
+        field->setFont(designFont(Face::Times, 12));
         field->setMaxLength(2);
         // Typed keys are filtered below; this keeps pasted or dropped text to digits too.
         field->setValidator(new QRegularExpressionValidator(
@@ -210,7 +195,7 @@ void SettingsDialog::buildControls()
         auto* button = new QPushButton(QString::fromLatin1(commands[i]), this);
         button->setObjectName(indexed("Command1", i));
         button->setGeometry(twipsRect(4440, commandTops[i], 1035, 315));
-        button->setFont(designFont(kTimes, 12));
+        button->setFont(designFont(Face::Times, 12));
         // Neither button answers Enter: the dialog has no default button.
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -220,16 +205,14 @@ void SettingsDialog::buildControls()
     c.Check1 = new QCheckBox(QStringLiteral("現在位置の表示"), this);
     c.Check1->setObjectName(QStringLiteral("Check1"));
     c.Check1->setGeometry(twipsRect(3300, 1080, 1755, 315));
-    c.Check1->setFont(designFont(kMincho, 9));
+    c.Check1->setFont(designFont(Face::Mincho, 9));
     c.Check1->setChecked(true);
 
-    label(3, QStringLiteral("チェックポイント数"), twipsRect(3240, 1560, 1830, 210),
-          designFont(kMincho, 9), Qt::AlignHCenter);
-    c.Label1[3]->setAutoFillBackground(true);
+    c.Label1[3] = makeLabel(this, kLabel1[3]);
     c.Text2 = new QLineEdit(this);
     c.Text2->setObjectName(QStringLiteral("Text2"));
     c.Text2->setGeometry(twipsRect(5076, 1476, 336, 408));
-    c.Text2->setFont(designFont(kTimes, 12, true));
+    c.Text2->setFont(designFont(Face::Times, 12, Weight::Bold));
     c.Text2->setAlignment(Qt::AlignCenter);
     c.Text2->setMaxLength(1);
     c.Text2->setAccessibleName(QStringLiteral("チェックポイント数"));
@@ -238,14 +221,14 @@ void SettingsDialog::buildControls()
     c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
     c.Frame1->setGeometry(twipsRect(60, 2100, 4950, 825));
-    c.Frame1->setFont(designFont(kMincho, 12));
+    c.Frame1->setFont(designFont(Face::Mincho, 12));
     c.colourGroup = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
         auto* option = new QRadioButton(QString::fromUtf8(b.caption), c.Frame1);
         option->setObjectName(indexed("Option2", i));
         option->setGeometry(twipsRect(b.left, 336, b.width, 264));
-        option->setFont(designFont(kMincho, 9));
+        option->setFont(designFont(Face::Mincho, 9));
         c.colourGroup->addButton(option, i);
         c.Option2[i] = option;
     }
@@ -395,23 +378,6 @@ void SettingsDialog::okPressed()
         c.Text2->setText(QStringLiteral("0"));
     state_.PointKazu = wholeNumber16(numberFromText(c.Text2->text()));
     accept();
-}
-
-void SettingsDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes nothing: only OK and CANCEL end the dialog.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-// The dialog has no close box: a close asked for by the window system (or
-// anyone else) is refused, so that only OK and CANCEL end it.
-void SettingsDialog::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
 }
 
 void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)

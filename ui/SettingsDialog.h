@@ -1,17 +1,16 @@
 // Form2, the settings dialog, and ApplyColor which applies its colour choice.
 #pragma once
 
-#include <QDialog>
-
 #include "model/GameState.h"
 #include "model/Messages.h"
+#include "ui/DesignedControls.h"
 #include "ui/WindowColours.h"
 
 class QKeyEvent;
 
 namespace ui {
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public DesignedDialog {
     Q_OBJECT
 public:
     // Created hidden; the constructor runs the dialog's initialisation from state.
@@ -24,8 +23,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

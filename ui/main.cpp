@@ -1,10 +1,11 @@
 // The maze game: the splash window first, then the main window.
 #include <QApplication>
-#include <QIcon>
 #include <memory>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/CommandLine.h"
+#include "ui/DesignedControls.h"
 #include "ui/FontWarning.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
@@ -31,10 +32,7 @@ int main(int argc, char* argv[])
     ui::warnIfNoJapaneseFont();
     QApplication::setApplicationName(QStringLiteral("dalvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DALVO_APP_ID));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon.png"));
-    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ui::gameIcon());
 
     ui::QtEventPump pump;
     ui::QtMessageBoxes boxes(pump);
@@ -42,11 +40,12 @@ int main(int argc, char* argv[])
     maze::ClockSeededRandom random;
     ui::SettingsStore store;
     ui::QtHelpService help(ui::helpFolders());
+    maze::Session session({boxes, clock, pump, random});
 
     std::unique_ptr<ui::MainWindow> mainWindow;
     auto buildMain = [&] {
         if (!mainWindow) {
-            mainWindow = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            mainWindow = std::make_unique<ui::MainWindow>(session, store, help);
             // The end of the program first stops every wait and every box.
             mainWindow->setEndProgram([&pump, window = mainWindow.get()] {
                 pump.setEnding();

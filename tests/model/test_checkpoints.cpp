@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "model/Checkpoints.h"
-#include "model_fakes.h"
+#include "tests/fakes/Canvases.h"
+#include "tests/fakes/Panels.h"
+#include "tests/fakes/Randoms.h"
+#include "tests/fakes/Services.h"
 
 namespace maze {
 namespace {
 
-using testing::RecordingBoxes;
+using testing::FakeBoxes;
 using testing::RecordingCanvas;
 using testing::RecordingPanel;
 using testing::ScriptedRandom;
@@ -248,7 +251,7 @@ TEST_P(CheckPointTransitions, AnnouncesAndCountsAsTheTableSays)
     const Transition& t = GetParam();
     state.PointKazu = t.kazu;
     state.PointState = t.cleared;
-    RecordingBoxes boxes(&state);
+    FakeBoxes boxes(&state);
     RecordingPanel panel;
     CheckPoint(static_cast<std::int16_t>(t.step.x), static_cast<std::int16_t>(t.step.y), t.startFlag,
                state, maze, boxes, panel);

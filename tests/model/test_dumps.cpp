@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/Dumps.h"
-#include "model_fakes.h"
+#include "tests/fakes/Panels.h"
 
 namespace maze {
 namespace {

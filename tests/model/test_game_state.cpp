@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/GameState.h"
-#include "model_fakes.h"
+#include "tests/model/Building.h"
 
 namespace maze {
 namespace {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "model/MazeGenerator.h"
-#include "model_fakes.h"
+#include "tests/fakes/Randoms.h"
+#include "tests/model/Building.h"
 
 namespace maze {
 namespace {

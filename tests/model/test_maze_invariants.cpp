@@ -14,7 +14,8 @@
 #include "model/Checkpoints.h"
 #include "model/MazeGenerator.h"
 #include "model/WallLayout.h"
-#include "model_fakes.h"
+#include "tests/fakes/PixelCanvas.h"
+#include "tests/model/Building.h"
 
 namespace maze {
 namespace {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "model/WallLayout.h"
-#include "model_fakes.h"
+#include "tests/fakes/Canvases.h"
+#include "tests/fakes/PixelCanvas.h"
+#include "tests/fakes/Randoms.h"
 
 namespace maze {
 namespace {

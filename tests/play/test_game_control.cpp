@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/MazeGenerator.h"
-#include "tests/play/Fakes.h"
+#include "tests/play/PlayRig.h"
 
 namespace maze::testing {
 namespace {
@@ -225,6 +225,65 @@ TEST(StartGame, TheProgramEndingDuringTheBuildOrTheStartBoxEndsItThere)
     EXPECT_TRUE(rig.window.c.label4Visible);
     EXPECT_FALSE(rig.window.c.label3Visible[1]);
 }
+
+// The box announcing the first checkpoint runs its own event loop: whatever
+// ends or replaces the game while it is up, the start goes no further.
+enum class WhileAnnounced { NewStart, Stop, ProgramEnds };
+
+std::string nameOf(WhileAnnounced what)
+{
+    switch (what) {
+    case WhileAnnounced::NewStart: return "ANewStart";
+    case WhileAnnounced::Stop: return "AStop";
+    case WhileAnnounced::ProgramEnds: return "TheProgramEnding";
+    }
+    return "?";
+}
+
+void PrintTo(WhileAnnounced what, std::ostream* out) { *out << nameOf(what); }
+
+class FirstCheckpointBox : public ::testing::TestWithParam<WhileAnnounced> {};
+
+TEST_P(FirstCheckpointBox, TheStartGoesNoFurtherOnceTheGameIsGone)
+{
+    Rig rig(14);
+    bool done = false;
+    rig.boxes.onShow = [&](const Box& box) {
+        if (done || box.text.rfind("第１のチェックポイントは", 0) != 0) {
+            return;
+        }
+        done = true;
+        switch (GetParam()) {
+        case WhileAnnounced::NewStart:
+            rig.game.StopGame();
+            rig.game.StartGame();
+            break;
+        case WhileAnnounced::Stop: rig.game.StopGame(); break;
+        case WhileAnnounced::ProgramEnds: rig.game.abandon(); break;
+        }
+    };
+    rig.game.StartGame();
+
+    ASSERT_TRUE(done);
+    if (GetParam() == WhileAnnounced::NewStart) {
+        // The new game announced its own first checkpoint and started once.
+        ASSERT_EQ(rig.boxes.shown.size(), 3u);
+        EXPECT_EQ(rig.boxes.shown[1], (Box{BoxKind::Plain, announcement(1, rig.state)}));
+        EXPECT_EQ(rig.boxes.shown[2], (Box{BoxKind::Plain, "GAME START !"}));
+        EXPECT_TRUE(rig.window.c.timer1);
+        EXPECT_FALSE(rig.window.idle());
+    } else {
+        EXPECT_EQ(rig.boxes.shown.size(), 1u);
+        EXPECT_EQ(rig.boxes.count("GAME START !"), 0);
+        EXPECT_FALSE(rig.window.c.timer1);
+        EXPECT_FALSE(rig.window.c.label3Visible[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstCheckpointBox,
+                         ::testing::Values(WhileAnnounced::NewStart, WhileAnnounced::Stop,
+                                           WhileAnnounced::ProgramEnds),
+                         [](const auto& test) { return nameOf(test.param); });
 
 // While a maze is built the position and the view are still those of the game
 // before; here the last game ended facing its open exit.

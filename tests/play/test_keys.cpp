@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/play/Fakes.h"
+#include "tests/play/PlayRig.h"
 
 namespace maze::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/play/Fakes.h"
+#include "tests/play/PlayRig.h"
 
 namespace maze::testing {
 namespace {

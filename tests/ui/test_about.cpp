@@ -7,91 +7,18 @@
 #include <QtTest>
 
 #include "play/Game.h"
+#include "play/Session.h"
 #include "ui/AboutBox.h"
 #include "ui/Layout.h"
-#include "tests/ui/UiFakes.h"
+#include "tests/fakes/FakeWindow.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
-class NoCanvas : public maze::Canvas {
-public:
-    void clear() override {}
-    void setLineStyle(maze::LineStyle) override {}
-    void setLineWidth(int) override {}
-    void drawLine(double, double, double, double, maze::Ink) override {}
-    void fillBox(int, int, int, int, maze::Rgb) override {}
-};
-
-class NoPanel : public maze::TextPanel {
-public:
-    void clear() override {}
-    void print(const std::string&, bool) override {}
-};
-
-// Keeps what the map toggle touches: the map panel, the EXIT label and the markers.
-class FakeWindow : public maze::GameWindow {
-public:
-    bool menuEnabled(maze::Menu menu) const override
-    {
-        return menu == maze::Menu::START ? startEnabled : true;
-    }
-    void setMenuEnabled(maze::Menu menu, bool enabled) override
-    {
-        if (menu == maze::Menu::START)
-            startEnabled = enabled;
-    }
-    void setLabel3Caption(int, const std::string&) override {}
-    void setLabel3Visible(int, bool) override {}
-    void setLabel4Caption(int, const std::string&) override {}
-    void setLabel4FontSize(int, double) override {}
-    void setLabel4Visible(int, bool) override {}
-    void setLabel6Background(int, maze::Rgb) override {}
-    void setLabel8Caption(int, const std::string&) override {}
-    void setImage1Visible(int, bool) override {}
-    void raiseImage1(int) override {}
-    void repaintImage1(int) override {}
-    maze::PixelRect picture1Geometry() const override { return {279, 21, 160, 160}; }
-    void resizePicture1(int, int) override {}
-    void restorePicture1Size() override {}
-    void setPicture1Visible(bool visible) override { picture1Visible = visible; }
-    maze::Canvas& map() override { return canvas; }
-    void setShape1Visible(bool) override {}
-    int label1Height(int) const override { return 16; }
-    void moveLabel1(int, int left, int top) override { label1 = {left, top}; }
-    void setImage2Visible(int index, bool visible) override
-    {
-        image2Visible[static_cast<std::size_t>(index)] = visible;
-    }
-    void setImage2Geometry(int, int, int, int, int) override {}
-    void moveImage2(int, int, int) override {}
-    int image2Left(int) const override { return 0; }
-    void repaintImage2(int) override {}
-    maze::TextPanel& picture5() override { return panel; }
-    maze::TextPanel& picture2() override { return panel; }
-    maze::TextPanel& picture3() override { return panel; }
-    void clearPicture4() override {}
-    void setTimer1Enabled(bool) override {}
-
-    bool startEnabled = true;
-    bool picture1Visible = false;
-    std::pair<int, int> label1{-1, -1};
-    std::array<bool, 4> image2Visible{};
-    NoCanvas canvas;
-    NoPanel panel;
-};
-
-class NoPump : public maze::EventPump {
-public:
-    void processEvents() override {}
-    void sleep(double) override {}
-    void holdFrame(double) override {}
-};
-
-class FixedRandom : public maze::RandomSource {
-public:
-    void reseed() override {}
-    double next() override { return 0.5; }
-};
+using maze::testing::FakeBoxes;
+using maze::testing::FakeClock;
+using maze::testing::FakePump;
+using maze::testing::FakeWindow;
 
 // A game under way on a 20 x 20 maze with the player in cell (3, 4).
 struct GameUnderWay {
@@ -102,16 +29,17 @@ struct GameUnderWay {
         state.PosY = 4;
         state.ExitLeft = 639;
         state.ExitTop = 360;
-        window.startEnabled = false;
+        window.c.menus = {false, true, false};
     }
-    maze::GameState state;
-    maze::Maze maze;
     FakeWindow window;
-    ui::testing::FakeBoxes boxes;
-    ui::testing::FakeClock clock;
-    NoPump pump;
-    FixedRandom random;
-    maze::Game game{state, maze, window, boxes, clock, pump, random};
+    FakeBoxes boxes;
+    FakeClock clock;
+    FakePump pump{clock};
+    maze::SeededRandom random{1};
+    maze::Session session{{boxes, clock, pump, random}};
+    maze::GameState& state = session.state();
+    maze::Maze& maze = session.maze();
+    maze::Game& game = session.attach(window);
 };
 
 }  // namespace
@@ -208,23 +136,23 @@ private slots:
         QFETCH(bool, running);
         QFETCH(bool, toggles);
         GameUnderWay g;
-        g.window.startEnabled = !running;
+        g.window.c.menus[0] = !running;
         ui::AboutBox about(g.game);
         QWidget* author = about.findChild<QLabel*>("Label2");
 
         QTest::mousePress(author, button, modifiers, QPoint(20, 10));
         QTest::mouseRelease(author, button, modifiers, QPoint(20, 10));
-        QCOMPARE(g.window.picture1Visible, toggles);
+        QCOMPARE(g.window.c.picture1Visible, toggles);
         QCOMPARE(int(g.state.MapFlag), toggles ? 1 : 0);
-        QCOMPARE(g.window.image2Visible[0], toggles);
+        QCOMPARE(g.window.c.image2Visible[0], toggles);
 
         // The same press again hides the map and puts the EXIT label back.
         QTest::mousePress(author, button, modifiers, QPoint(20, 10));
         QTest::mouseRelease(author, button, modifiers, QPoint(20, 10));
-        QCOMPARE(g.window.picture1Visible, false);
+        QCOMPARE(g.window.c.picture1Visible, false);
         QCOMPARE(int(g.state.MapFlag), 0);
         if (toggles)
-            QCOMPARE(g.window.label1, std::make_pair(639, 360));
+            QCOMPARE(std::make_pair(g.window.c.label1Left, g.window.c.label1Top), std::make_pair(639, 360));
     }
 
     void pressesElsewhereInTheBoxDoNothing()
@@ -237,7 +165,7 @@ private slots:
         }
         QTest::mousePress(&about, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier,
                           QPoint(5, 5));
-        QCOMPARE(g.window.picture1Visible, false);
+        QCOMPARE(g.window.c.picture1Visible, false);
         QCOMPARE(int(g.state.MapFlag), 0);
     }
 

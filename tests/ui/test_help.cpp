@@ -17,12 +17,12 @@
 #include "ui/HelpService.h"
 #include "ui/QtHelpService.h"
 #include "ui/HelpWindow.h"
-#include "tests/ui/UiFakes.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
-using ui::testing::FakeBoxes;
-using ui::testing::Shown;
+using maze::testing::FakeBoxes;
+using Shown = maze::testing::Box;
 
 void touch(const QString& path, const QByteArray& bytes = {})
 {

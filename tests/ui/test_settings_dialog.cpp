@@ -14,12 +14,12 @@
 
 #include "ui/Layout.h"
 #include "ui/SettingsDialog.h"
-#include "tests/ui/UiFakes.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
-using ui::testing::FakeBoxes;
-using ui::testing::Shown;
+using maze::testing::FakeBoxes;
+using Shown = maze::testing::Box;
 
 class FakeColours : public ui::WindowColours {
 public:

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "model/Random.h"
+#include "play/Session.h"
 #include "ui/HelpService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
@@ -54,10 +55,11 @@ int startGameInChild(int argc, char** argv)
     ui::SystemClock clock;
     ui::QtEventPump pump;
     maze::ClockSeededRandom random;
+    maze::Session session({boxes, clock, pump, random});
     std::unique_ptr<ui::MainWindow> window;
     auto showMain = [&] {
         if (!window) {
-            window = std::make_unique<ui::MainWindow>(store, help, boxes, clock, pump, random);
+            window = std::make_unique<ui::MainWindow>(session, store, help);
             window->setEndProgram([&pump, shown = window.get()] {
                 pump.setEnding();
                 shown->hide();

@@ -1,0 +1,286 @@
+// The game on a real X server without a window manager, played with real key
+// presses and mouse clicks sent through the server: the menus, the message
+// boxes, the About box and the keys that turn and step, each scenario checked
+// against the position and heading the window shows.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "model/Random.h"
+#include "play/Game.h"
+#include "play/Session.h"
+#include "ui/AboutBox.h"
+#include "ui/DesignedControls.h"
+#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/QtServices.h"
+#include "ui/SettingsStore.h"
+#include "tests/display/XServer.h"
+#include "tests/fakes/FakeHelp.h"
+
+namespace {
+
+// What ctest takes for a skipped test.
+constexpr int kSkipped = 77;
+constexpr int kWaitMs = 10000;
+
+// Input through the X server, as from a keyboard and a mouse.
+bool xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+bool pressKeys(const QString& keys) { return xdotool({QStringLiteral("key"), keys}); }
+
+bool clickAt(QPoint global)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
+                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The X key of a command index: forward, back, left, right.
+QString arrowKey(int command)
+{
+    static const char* const keys[4] = {"Up", "Down", "Left", "Right"};
+    return QString::fromLatin1(keys[command]);
+}
+
+}  // namespace
+
+class KeyboardOnXTest : public QObject {
+    Q_OBJECT
+
+private:
+    // The game as the program builds it, over a fresh store of settings.
+    void openGame()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        store_ = std::make_unique<ui::SettingsStore>(dir_->filePath(QStringLiteral("TNV.ini")));
+        session_ = std::make_unique<maze::Session>(maze::GameServices{boxes_, clock_, pump_, random_});
+        window_ = std::make_unique<ui::MainWindow>(*session_, *store_, help_);
+        window_->setEndProgram([] {});
+        boxes_.setParent(window_.get());
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+    }
+
+    // Every message box is answered with Return once it has the keyboard, as
+    // a player would; so is the About box, whose default button is OK.
+    void answerDialogs()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isActiveWindow() || answering_) {
+            return;
+        }
+        answering_ = true;
+        if (qobject_cast<ui::AboutBox*>(dialog) != nullptr) {
+            ++aboutBoxes_;
+        } else if (qobject_cast<QMessageBox*>(dialog) != nullptr) {
+            ++messageBoxes_;
+        }
+        pressKeys(QStringLiteral("Return"));
+        answering_ = false;
+    }
+
+    // Opens a menu of the menu bar and clicks one of its entries. A click that
+    // reaches the menu before the server has mapped it is lost, as it would
+    // be for a player: then the menu is opened and clicked again.
+    void chooseFromMenu(const char* menuName, const char* entryName)
+    {
+        auto* menu = window_->findChild<QMenu*>(QString::fromLatin1(menuName));
+        auto* entry = window_->findChild<QAction*>(QString::fromLatin1(entryName));
+        QVERIFY(menu != nullptr && entry != nullptr);
+        QMenuBar* bar = window_->menuBar();
+        QSignalSpy chosen(entry, &QAction::triggered);
+        for (int attempt = 0; attempt < 3 && chosen.isEmpty(); ++attempt) {
+            if (!menu->isVisible()) {
+                QVERIFY(clickAt(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center())));
+                QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), kWaitMs);
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+            }
+            QVERIFY(clickAt(menu->mapToGlobal(menu->actionGeometry(entry).center())));
+            if (QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 2000)) {
+                break;
+            }
+        }
+        QVERIFY2(!chosen.isEmpty(), entryName);
+    }
+
+    QString shown(const char* name) const
+    {
+        const auto* label = window_->findChild<QLabel*>(QString::fromLatin1(name));
+        return label != nullptr ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    }
+
+    bool idleAndRunning() const
+    {
+        return window_->game().running() && QApplication::activeModalWidget() == nullptr;
+    }
+
+    // A command whose new heading has no wall ahead, so that a step can follow.
+    int openCommand() const
+    {
+        const maze::GameState& state = session_->state();
+        const maze::Maze& maze = session_->maze();
+        const int x = state.PosX, y = state.PosY;
+        for (int command : {maze::kRight, maze::kLeft, maze::kBack, maze::kForward}) {
+            const int code = maze::Game::TurnHeading(maze.Heading, command);
+            const bool wall = code == 0   ? y == 1 || (maze.Wall[y - 1][x] & maze::kSouthWall) != 0
+                              : code == 1 ? y == state.Yn || (maze.Wall[y][x] & maze::kSouthWall) != 0
+                              : code == 2 ? x == 1 || (maze.Wall[y][x - 1] & maze::kEastWall) != 0
+                                          : x == state.Xn || (maze.Wall[y][x] & maze::kEastWall) != 0;
+            if (!wall) {
+                return command;
+            }
+        }
+        return maze::kForward;
+    }
+
+    // One step of a scenario, with what the window must show after it.
+    void play(const QString& step)
+    {
+        const maze::GameState& state = session_->state();
+        const maze::Maze& maze = session_->maze();
+        if (step == QStringLiteral("start")) {
+            chooseFromMenu("game", "START");
+            QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning() && messageBoxes_ >= 2, kWaitMs);
+            // The last box handed the keyboard to the game.
+            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+            QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は E "));
+            QCOMPARE(shown("Label8(0)"), QStringLiteral("1"));
+            QCOMPARE(shown("Label8(1)"), QStringLiteral("1"));
+        } else if (step == QStringLiteral("turn") || step == QStringLiteral("shift-turn")) {
+            const int command = openCommand();
+            const char heading = "NSWE"[maze::Game::TurnHeading(maze.Heading, command)];
+            const int x = state.PosX + (heading == 'E') - (heading == 'W');
+            const int y = state.PosY + (heading == 'S') - (heading == 'N');
+            const bool stepToo = step == QStringLiteral("shift-turn");
+            const int track = maze.TrackCount() + (stepToo ? 1 : 0);
+            QVERIFY(pressKeys((stepToo ? QStringLiteral("shift+") : QString()) + arrowKey(command)));
+            QTRY_COMPARE_WITH_TIMEOUT(maze.TrackCount(), track, kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(maze.Heading, heading, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning(), kWaitMs);
+            QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は %1 ").arg(QLatin1Char(heading)));
+            if (stepToo) {
+                QCOMPARE(shown("Label8(0)"), QString::number(x));
+                QCOMPARE(shown("Label8(1)"), QString::number(y));
+            }
+        } else if (step == QStringLiteral("step")) {
+            const char heading = maze.Heading;
+            const int x = state.PosX + (heading == 'E') - (heading == 'W');
+            const int y = state.PosY + (heading == 'S') - (heading == 'N');
+            const int track = maze.TrackCount() + 1;
+            QVERIFY(pressKeys(QStringLiteral("space")));
+            QTRY_COMPARE_WITH_TIMEOUT(maze.TrackCount(), track, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning(), kWaitMs);
+            QCOMPARE(int(state.PosX), x);
+            QCOMPARE(int(state.PosY), y);
+            QCOMPARE(shown("Label8(0)"), QString::number(x));
+            QCOMPARE(shown("Label8(1)"), QString::number(y));
+            QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は %1 ").arg(QLatin1Char(heading)));
+        } else if (step == QStringLiteral("about")) {
+            const int before = aboutBoxes_;
+            chooseFromMenu("help", "Info");
+            QTRY_VERIFY_WITH_TIMEOUT(aboutBoxes_ == before + 1 && idleAndRunning(), kWaitMs);
+            // The keyboard is back with the game.
+            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+        }
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ui::SettingsStore> store_;
+    ui::QtEventPump pump_;
+    ui::QtMessageBoxes boxes_{pump_};
+    ui::SystemClock clock_;
+    maze::ClockSeededRandom random_;
+    maze::testing::FakeHelp help_;
+    std::unique_ptr<maze::Session> session_;
+    std::unique_ptr<ui::MainWindow> window_;
+    QTimer answerer_;
+    bool answering_ = false;
+    int messageBoxes_ = 0;
+    int aboutBoxes_ = 0;
+
+private slots:
+    void initTestCase()
+    {
+        ui::installFontSubstitutions();
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is needed to send keys through the X server");
+        answerer_.setInterval(50);
+        connect(&answerer_, &QTimer::timeout, this, &KeyboardOnXTest::answerDialogs);
+        answerer_.start();
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        session_.reset();
+        store_.reset();
+        dir_.reset();
+        messageBoxes_ = aboutBoxes_ = 0;
+    }
+
+    // Each row plays a game from its start; later keyboard scenarios go here.
+    void keyScenarios_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("turn and step around the About box")
+            << QStringList{"start", "turn", "step", "about", "turn", "step"};
+        QTest::newRow("Shift with an arrow turns and steps at once")
+            << QStringList{"start", "shift-turn", "about", "shift-turn"};
+    }
+
+    void keyScenarios()
+    {
+        QFETCH(QStringList, steps);
+        openGame();
+        for (const QString& step : steps) {
+            play(step);
+            if (QTest::currentTestFailed()) {
+                qWarning("failed at the step \"%s\"", qPrintable(step));
+                return;
+            }
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    const std::string xvfb = maze::testing::XServer::program();
+    if (xvfb.empty()) {
+        std::printf("Xvfb is not installed: the tests on a real display are skipped.\n");
+        return kSkipped;
+    }
+    maze::testing::XServer server;
+    if (!server.start(xvfb)) {
+        std::fprintf(stderr, "%s\n", server.error().c_str());
+        return 1;
+    }
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication app(argc, argv);
+    KeyboardOnXTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_keyboard.moc"

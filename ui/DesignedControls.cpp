@@ -1,0 +1,176 @@
+// Designed labels, outlines, the icon and the dialogs that only their buttons end.
+#include "ui/DesignedControls.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStringList>
+
+#include "model/Rounding.h"
+#include "ui/Layout.h"
+
+namespace ui {
+
+namespace {
+
+// A label that sizes itself takes the width of its caption and one pixel
+// more, and the height of its lines; an empty caption keeps the size of a blank.
+// A centred one keeps the centre it was designed with, so that the clock stays
+// in the middle of its frame and the titles over their frames; the others keep
+// their left edge.
+void sizeToCaption(QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const QString caption = label->text().isEmpty() ? QStringLiteral(" ") : label->text();
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    width += 1;
+    const QVariant centre = label->property("designCentre");
+    if (centre.isValid()) {
+        label->move(static_cast<int>(maze::roundHalfEven(centre.toDouble() - width / 2.0)), label->y());
+    }
+    label->resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+bool sizesItself(const QLabel* label) { return label->property("sizesItself").toBool(); }
+
+}  // namespace
+
+QFont windowFont() { return designFont(Face::Window, 9); }
+
+QRect twipsRect(const TwipsBox& box) { return twipsRect(box.left, box.top, box.width, box.height); }
+
+QColor systemColour(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(QPalette::Active, role);
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(design.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(twipsRect(design.place));
+    label->setAlignment(Qt::AlignTop |
+                        (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (design.face != Face::Window) {
+        label->setFont(designFont(design.face, design.points, design.weight));
+    }
+    switch (design.background.kind) {
+    case Fill::Kind::None: break;
+    case Fill::Kind::Colour:
+        setColour(label, QPalette::Window, colourOf(design.background.colour));
+        label->setAutoFillBackground(true);
+        break;
+    case Fill::Kind::Window: label->setAutoFillBackground(true); break;
+    }
+    setColour(label, QPalette::WindowText,
+              design.text ? colourOf(*design.text) : systemColour(QPalette::WindowText));
+    if (design.border == Border::Box) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    const bool sizing = design.sizing == Sizing::ToCaption;
+    label->setProperty("sizesItself", sizing);
+    if (sizing && design.align == Align::Centre) {
+        label->setProperty("designCentre",
+                           (design.place.left + design.place.width / 2) / kTwipsPerPixel);
+    }
+    setCaption(label, QString::fromUtf8(design.caption));
+    label->setVisible(design.visibility == Visibility::Shown);
+    return label;
+}
+
+void setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    if (sizesItself(label)) {
+        sizeToCaption(label);
+    }
+}
+
+void setCaptionFont(QLabel* label, const QFont& font)
+{
+    label->setFont(font);
+    if (sizesItself(label)) {
+        sizeToCaption(label);
+    }
+}
+
+Outline::Outline(QWidget* parent, const char* name, Corners corners, const TwipsBox& place,
+                 std::optional<QColor> colour)
+    : QWidget(parent), corners_(corners), colour_(colour)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(twipsRect(place));
+}
+
+void Outline::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(colour_ ? *colour_ : palette().color(QPalette::WindowText));
+    if (corners_ == Corners::Square) {
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF inside = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min(width(), height()) / 6.0;
+    painter.drawRoundedRect(inside, radius, radius);
+}
+
+QIcon gameIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon.png"));
+    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
+    return icon;
+}
+
+QPixmap iconPicture(QSize size)
+{
+    // QIcon picks the @2x drawing on high-density screens.
+    return QIcon(QStringLiteral(":/assets/icon.png")).pixmap(size, qApp->devicePixelRatio());
+}
+
+DesignedDialog::DesignedDialog(QWidget* parent, const char* name, const TwipsBox& place)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QStringLiteral("迷路"));
+    setFixedSize(twips(place.width), twips(place.height));
+    // Its designed place on the screen; nothing moves it later.
+    move(twips(place.left), twips(place.top));
+}
+
+void DesignedDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DesignedDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+}  // namespace ui

@@ -18,7 +18,7 @@
 #include "ui/AboutBox.h"
 #include "ui/Artwork.h"
 #include "ui/DesignedControls.h"
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 #include "ui/KeyRouting.h"
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
@@ -382,6 +382,8 @@ void MainWindow::endProgram()
         return;
     }
     ending_ = true;
+    // Off the screen at once: saving a large settings file takes a moment.
+    hide();
     WriteSettings(session_.state(), store_);
     game_.abandon();
     if (endProgram_) {

@@ -26,10 +26,10 @@
 #include "play/Session.h"
 #include "ui/AboutBox.h"
 #include "ui/DesignedControls.h"
-#include "ui/HelpViewer.h"
 #include "ui/HelpWindow.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/QtHelpService.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SettingsStore.h"
@@ -336,7 +336,8 @@ private:
     ui::QtMessageBoxes boxes_{pump_};
     ui::SystemClock clock_;
     maze::ClockSeededRandom random_;
-    ui::HelpService& help_ = ui::helpViewer();
+    // The game's own help viewer, on the help of this build.
+    ui::QtHelpService help_{ui::helpFolders()};
     std::unique_ptr<maze::Session> session_;
     std::unique_ptr<ui::MainWindow> window_;
     QTimer answerer_;
@@ -355,17 +356,6 @@ private slots:
         answerer_.setInterval(50);
         connect(&answerer_, &QTimer::timeout, this, &KeyboardOnXTest::answerDialogs);
         answerer_.start();
-    }
-
-    // The game's help window lives until the program quits, which a test
-    // program never does through the event loop.
-    void cleanupTestCase()
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ui::HelpWindow*>(top) != nullptr) {
-                delete top;
-            }
-        }
     }
 
     void cleanup()

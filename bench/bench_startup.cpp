@@ -20,9 +20,9 @@
 
 #include "model/Random.h"
 #include "play/Session.h"
-#include "ui/HelpViewer.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/QtHelpService.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
@@ -96,7 +96,7 @@ int oneStart(int argc, char* argv[])
     ui::SystemClock clock;
     maze::ClockSeededRandom random;
     ui::SettingsStore store(folder.filePath(QStringLiteral("TNV.ini")));
-    ui::HelpService& help = ui::helpViewer();
+    ui::QtHelpService help(ui::helpFolders());
     maze::Session session({boxes, clock, pump, random});
 
     FrameWatch watch;

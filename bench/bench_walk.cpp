@@ -19,7 +19,7 @@
 
 #include "model/Random.h"
 #include "play/Session.h"
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 #include "ui/MainWindow.h"
 #include "ui/QtServices.h"
 #include "ui/SettingsStore.h"

@@ -14,15 +14,18 @@ namespace ui {
 
 namespace {
 
+// See-through on the box's light grey, in the designed ink.
 constexpr LabelDesign kTitle{.name = "Label1_0", .place = {288, 144, 2028, 312},
-                             .caption = "迷路(Ver 1.00)", .face = Face::Mincho, .points = 12,
-                             .weight = Weight::Bold, .align = Align::Centre};
+                             .caption = "迷路(Ver 1.00)", .text = kDesignedInk,
+                             .face = Face::Mincho, .points = 12, .weight = Weight::Bold,
+                             .align = Align::Centre};
 constexpr LabelDesign kVersion{.name = "Label1_1", .place = {1080, 432, 2244, 312},
-                               .caption = "32Bit Version", .face = Face::Mincho, .points = 12,
-                               .weight = Weight::Bold, .align = Align::Centre};
+                               .caption = "32Bit Version", .text = kDesignedInk,
+                               .face = Face::Mincho, .points = 12, .weight = Weight::Bold,
+                               .align = Align::Centre};
 constexpr LabelDesign kAuthor{.name = "Label2", .place = {864, 960, 2280, 612},
-                              .caption = "迷路ゲーム Dalvo\n© 2026 Dalvo", .face = Face::Times,
-                              .points = 12};
+                              .caption = "迷路ゲーム Dalvo\n© 2026 Dalvo", .text = kDesignedInk,
+                              .face = Face::Times, .points = 12};
 
 }  // namespace
 
@@ -39,9 +42,9 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     setPalette(grey);
     setAutoFillBackground(true);
 
-    const QColor black(Qt::black);
-    new Outline(this, "Shape1", Outline::Corners::Rounded, {240, 72, 3180, 732}, black);
-    new Outline(this, "Shape2", Outline::Corners::Square, {720, 864, 2508, 780}, black);
+    const QColor ink = colourOf(kDesignedInk);
+    new Outline(this, "Shape1", Outline::Corners::Rounded, {240, 72, 3180, 732}, ink);
+    new Outline(this, "Shape2", Outline::Corners::Square, {720, 864, 2508, 780}, ink);
 
     makeLabel(this, kTitle);
     makeLabel(this, kVersion);

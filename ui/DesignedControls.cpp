@@ -2,6 +2,7 @@
 #include "ui/DesignedControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 
 #include "model/Rounding.h"
 #include "ui/Layout.h"
+#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -53,6 +55,18 @@ QColor systemColour(QPalette::ColorRole role)
     return QApplication::palette().color(QPalette::Active, role);
 }
 
+QColor inkOn(const QColor& ground)
+{
+    // Black reads better than white wherever the ground's relative luminance
+    // lies above 0.179: there (L + 0.05) / 0.05 exceeds 1.05 / (L + 0.05).
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) +
+                             0.0722 * linear(ground.blueF());
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -79,8 +93,11 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
         break;
     case Fill::Kind::Window: label->setAutoFillBackground(true); break;
     }
+    const bool ownGround = design.background.kind == Fill::Kind::Colour;
     setColour(label, QPalette::WindowText,
-              design.text ? colourOf(*design.text) : systemColour(QPalette::WindowText));
+              design.text ? colourOf(*design.text)
+              : ownGround ? colourOf(kDesignedInk)
+                          : systemColour(QPalette::WindowText));
     if (design.border == Border::Box) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -124,15 +141,12 @@ Outline::Outline(QWidget* parent, const char* name, Corners corners, const Twips
 void Outline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(colour_ ? *colour_ : palette().color(QPalette::WindowText));
+    const QColor colour = colour_ ? *colour_ : palette().color(QPalette::WindowText);
     if (corners_ == Corners::Square) {
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        return;
+        drawSharpOutline(painter, rect(), 1, colour);
+    } else {
+        drawSharpRoundedOutline(painter, rect(), 1, colour);
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF inside = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = std::min(width(), height()) / 6.0;
-    painter.drawRoundedRect(inside, radius, radius);
 }
 
 QIcon gameIcon()

@@ -54,13 +54,20 @@ enum class Sizing { Fixed, ToCaption };
 enum class Border { None, Box };
 enum class Visibility { Shown, Hidden };
 
+// The designed text colour: black, on every ground the layouts give a colour
+// of their own, whatever the system's colour scheme.
+inline constexpr maze::Rgb kDesignedInk = 0x000000;
+
 // One label of a layout; the name is the control's name in the layout.
 struct LabelDesign {
     const char* name = "";
     TwipsBox place;
     const char* caption = "";
     Fill background = kSeeThrough;
-    std::optional<maze::Rgb> text = std::nullopt;  // std::nullopt: the system's window-text colour
+    // std::nullopt: the designed ink on a colour of the label's own, else the
+    // system's window-text colour, which suits a ground in the system's
+    // colours. A see-through label on a designed ground names its colour.
+    std::optional<maze::Rgb> text = std::nullopt;
     Face face = Face::Window;
     double points = 0;
     Weight weight = Weight::Normal;
@@ -78,6 +85,9 @@ void setCaptionFont(QLabel* label, const QFont& font);
 
 // The colour the system gives a role of the active palette.
 QColor systemColour(QPalette::ColorRole role);
+// The designed ink on a ground of a fixed colour: black, or white where black
+// would not read (a dark ground).
+QColor inkOn(const QColor& ground);
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 // An outline drawn inside its bounds, under the controls and never in the way

@@ -1,48 +1,26 @@
-// The help viewer behind the game's help menu entries, and how it finds a
-// help file by its name.
+// The help service behind the help menu: the game's own stand-in for the
+// classic help call, which opens the named help file at its contents, its
+// keyword index or the viewer's own instructions.
 #pragma once
 
-#include <string>
+#include <QString>
 
-#include <QPointer>
-#include <QStringList>
-
-#include "model/Messages.h"
-#include "ui/HelpViewer.h"
-#include "ui/HelpWindow.h"
+class QWidget;
 
 namespace ui {
 
-// Where the viewer looks for help files, in this order: beside the program,
-// in ../share/dalvo/help from it, in the installed help folder, in the build's.
-QStringList helpFolders();
+enum class HelpCommand : unsigned {
+    Contents = 3,         // HELP_CONTENTS
+    HelpOnHelp = 4,       // HELP_HELPONHELP
+    PartialKey = 0x105,   // HELP_PARTIALKEY
+};
 
-// The collection file for a help file name: the same base name with the
-// extension .qhc, letter case aside, from the first folder that has one;
-// empty when none has.
-QString findHelpCollection(const QString& helpFile, const QStringList& folders);
-
-// The viewer behind the help menu entries: one window, reused by every call.
-class QtHelpService : public HelpService {
+class HelpService {
 public:
-    // Messages go to boxes when given, else to message boxes over the owner.
-    explicit QtHelpService(QStringList folders, maze::MessageBoxes* boxes = nullptr);
-    ~QtHelpService() override;
-
-    void winHelp(QWidget* owner, const QString& file, HelpCommand command,
-                 const QString& keyword) override;
-
-    // The viewer's window once a call has opened it.
-    HelpWindow* window() const { return window_; }
-
-private:
-    HelpWindow& ensureWindow(QWidget* owner);
-    void present(HelpWindow& window);
-    void tell(QWidget* owner, const std::string& text);
-
-    QStringList folders_;
-    maze::MessageBoxes* boxes_;
-    QPointer<HelpWindow> window_;
+    virtual ~HelpService() = default;
+    // One call of the viewer; the result is of no interest to the game.
+    virtual void winHelp(QWidget* owner, const QString& file, HelpCommand command,
+                         const QString& keyword) = 0;
 };
 
 }  // namespace ui

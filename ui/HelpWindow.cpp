@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -82,14 +83,38 @@ QUrl HelpBrowser::viewerHelpUrl()
     return QUrl(QStringLiteral("dalvo-viewer:/usage.html"));
 }
 
-QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+bool HelpBrowser::isOwnPage(const QUrl& url) const
 {
-    // The text browser cannot read the compressed help itself.
-    if (name.scheme() == QLatin1String("qthelp"))
-        return engine_ ? QVariant(engine_->fileData(name)) : QVariant();
-    if (name == viewerHelpUrl())
-        return QString::fromUtf8(kViewerHelp);
-    return QTextBrowser::loadResource(type, name);
+    if (url.scheme() == viewerHelpUrl().scheme())
+        return url.adjusted(QUrl::RemoveFragment) == viewerHelpUrl();
+    // A help address names its documentation by its host.
+    return url.scheme() == QLatin1String("qthelp") && engine_
+           && engine_->registeredDocumentations().contains(url.host());
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl& name)
+{
+    // The text browser cannot read the compressed help itself; and it reads
+    // nothing else, so a page cannot pull in a local file either.
+    const QUrl url = source().isValid() ? source().resolved(name) : name;
+    if (!isOwnPage(url))
+        return QVariant();
+    if (url.scheme() == QLatin1String("qthelp"))
+        return engine_->fileData(url);
+    return QString::fromUtf8(kViewerHelp);
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    // Every way to a page comes here: a click on a link, the contents, the
+    // index, back and forward.
+    const QUrl url = source().isValid() ? source().resolved(name) : name;
+    if (name.isEmpty() || isOwnPage(url)) {
+        QTextBrowser::doSetSource(name, type);
+        return;
+    }
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
@@ -121,6 +146,12 @@ void HelpWindow::buildWindow()
     firstPage_ = bar->addAction(QStringLiteral("最初のページ"));
     firstPage_->setEnabled(false);
     QAction* usage = bar->addAction(QStringLiteral("使い方"));
+    // Closed from the keyboard too, also where no window manager gives it a
+    // title bar to close it with.
+    QAction* closing = bar->addAction(QStringLiteral("閉じる"));
+    closing->setObjectName(QStringLiteral("helpClose"));
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
 
     auto* splitter = new QSplitter(this);
     tabs_ = new QTabWidget(splitter);

@@ -16,7 +16,10 @@ class QVBoxLayout;
 
 namespace ui {
 
-// Shows the pages of the open help file and the viewer's own instructions.
+// Shows the pages of the open help file and the viewer's own instructions,
+// and nothing else: a link out of the help is not followed. A web link opens
+// in the desktop's browser; a local file or any other kind of address does
+// nothing.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -26,6 +29,13 @@ public:
 
     // The page with the viewer's instructions, built into the viewer.
     static QUrl viewerHelpUrl();
+
+    // Whether the address is a page or a picture of the open help, or the
+    // viewer's instructions.
+    bool isOwnPage(const QUrl& url) const;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
     QPointer<QHelpEngine> engine_;

@@ -1,19 +1,24 @@
 // A key for the main window goes to KeyCommand before the control with the
-// focus sees it; a press on a direction label turns.
+// focus sees it; a press on a direction label turns; a window of the game that
+// closes leaves the keyboard with the main window.
 #include "ui/KeyRouting.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "play/Game.h"
 #include "ui/KeyMap.h"
 
 namespace ui {
 
-KeyRouter::KeyRouter(QWidget& window, maze::Game& game, QLabel* const (&directionLabels)[4])
-    : QObject(&window), window_(window), game_(game), labels_(directionLabels)
+KeyRouter::KeyRouter(QWidget& window, maze::Game& game, QLabel* const (&directionLabels)[4],
+                     std::function<void()> takeKeyboardBack)
+    : QObject(&window), window_(window), game_(game), labels_(directionLabels),
+      takeKeyboardBack_(std::move(takeKeyboardBack))
 {
     qApp->installEventFilter(this);
 }
@@ -24,6 +29,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: return routeKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
         return pressDirectionLabel(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::Hide: windowHidden(watched); return false;
     default: return false;
     }
 }
@@ -39,10 +45,21 @@ bool KeyRouter::routeKey(QObject* watched, QKeyEvent* event)
         return false;
     }
     // An untaken key climbs to the parents of its receiver; only its first
-    // delivery counts.
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* receiver = focus != nullptr && focus->window() == &window_ ? focus : &window_;
+    // delivery counts. While the window is not the active one (no window
+    // manager has made it so yet) its keys go to its own focus widget.
+    QWidget* receiver = QApplication::focusWidget();
+    if (receiver == nullptr || receiver->window() != &window_) {
+        receiver = window_.focusWidget();
+    }
+    if (receiver == nullptr) {
+        receiver = &window_;
+    }
     if (watched != receiver) {
+        return false;
+    }
+    // The menu bar has the keyboard once F10 or Alt has opened it, while one
+    // of its titles is lit: the arrows are for its menus then.
+    if (const auto* bar = qobject_cast<QMenuBar*>(receiver); bar != nullptr && bar->activeAction() != nullptr) {
         return false;
     }
     const int keyCode = virtualKeyCode(*event);
@@ -62,6 +79,34 @@ bool KeyRouter::pressDirectionLabel(QObject* watched, QMouseEvent* event)
         }
     }
     return false;
+}
+
+// Without a window manager nothing gives the keyboard back when a window
+// closes, and the keys would go nowhere until the player clicked the main
+// window. A window that belongs to another one (a box over the settings)
+// leaves the keyboard to that one; menus and tips never took it.
+void KeyRouter::windowHidden(QObject* watched)
+{
+    if (!watched->isWidgetType() || watched == &window_) {
+        return;
+    }
+    const auto* widget = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = widget->windowType();
+    if (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip) {
+        return;
+    }
+    const QWidget* owner = widget->parentWidget() != nullptr ? widget->parentWidget()->window() : nullptr;
+    if (owner != nullptr && owner != &window_) {
+        return;
+    }
+    // Once the window is fully gone, and unless another dialog or menu of the
+    // game has the keyboard by then.
+    QTimer::singleShot(0, this, [this] {
+        if (window_.isVisible() && QApplication::activeModalWidget() == nullptr &&
+            QApplication::activePopupWidget() == nullptr && takeKeyboardBack_) {
+            takeKeyboardBack_();
+        }
+    });
 }
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 // Keys and presses on the direction labels, routed to the game before any
-// control of the main window sees them.
+// control of the main window sees them; the keyboard handed back to the main
+// window when another window of the game closes.
 #pragma once
+
+#include <functional>
 
 #include <QObject>
 
@@ -18,7 +21,11 @@ namespace ui {
 class KeyRouter : public QObject {
 public:
     // Watches every event of the application for those meant for window.
-    KeyRouter(QWidget& window, maze::Game& game, QLabel* const (&directionLabels)[4]);
+    // takeKeyboardBack gives window the keyboard again; it is called after a
+    // window of the game that belongs to it (a box, a dialog, the help, the
+    // splash) has gone.
+    KeyRouter(QWidget& window, maze::Game& game, QLabel* const (&directionLabels)[4],
+              std::function<void()> takeKeyboardBack);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,10 +33,12 @@ protected:
 private:
     bool routeKey(QObject* watched, QKeyEvent* event);
     bool pressDirectionLabel(QObject* watched, QMouseEvent* event);
+    void windowHidden(QObject* watched);
 
     QWidget& window_;
     maze::Game& game_;
     QLabel* const (&labels_)[4];
+    std::function<void()> takeKeyboardBack_;
 };
 
 }  // namespace ui

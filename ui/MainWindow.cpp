@@ -19,11 +19,12 @@
 #include "ui/Announcer.h"
 #include "ui/Artwork.h"
 #include "ui/DesignedControls.h"
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 #include "ui/KeyRouting.h"
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MapPanel.h"
+#include "ui/MenuKeyboard.h"
 #include "ui/PlayNarrator.h"
 #include "ui/PrintPanel.h"
 #include "ui/QtServices.h"
@@ -209,7 +210,7 @@ void MainWindow::buildPanels()
     c_.Picture5->setGeometry(twipsRect(kPicture5));
     c_.Picture5->setFont(designFont(Face::Mincho, 9));
     setColour(c_.Picture5, QPalette::Window, colourOf(kPicture5Colour));
-    setColour(c_.Picture5, QPalette::WindowText, systemColour(QPalette::WindowText));
+    setColour(c_.Picture5, QPalette::WindowText, colourOf(kDesignedInk));
 
     // The two dumps lie below the client area and are never seen.
     c_.Picture2 = new PrintPanel(c_.client);
@@ -263,11 +264,15 @@ void MainWindow::buildMenus()
     name(c_.FILE->addSeparator(), "dummy");
     c_.FIN = c_.FILE->addAction(QStringLiteral("終了"));
     name(c_.FIN, "FIN");
+    // The usual keys of the desktop, shown beside the captions; none of them
+    // is a key the game takes during play.
+    c_.FIN->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     c_.gameMenu = menuBar()->addMenu(QStringLiteral("ゲーム"));
     name(c_.gameMenu, "game");
     c_.START = c_.gameMenu->addAction(QStringLiteral("ゲーム開始"));
     name(c_.START, "START");
+    c_.START->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     c_.Pause = c_.gameMenu->addAction(QStringLiteral("ゲーム中止"));
     name(c_.Pause, "Pause");
     c_.Pause->setEnabled(false);
@@ -279,6 +284,7 @@ void MainWindow::buildMenus()
     name(c_.helpMenu, "help");
     c_.Index = c_.helpMenu->addAction(QStringLiteral("目次"));
     name(c_.Index, "Index");
+    c_.Index->setShortcut(QKeySequence(Qt::Key_F1));
     c_.Key_Search = c_.helpMenu->addAction(QStringLiteral("キーワードで検索"));
     name(c_.Key_Search, "Key_Search");
     name(c_.helpMenu->addSeparator(), "dummy2");
@@ -286,6 +292,10 @@ void MainWindow::buildMenus()
     name(c_.About_Help, "About_Help");
     c_.Info = c_.helpMenu->addAction(QStringLiteral("情報"));
     name(c_.Info, "Info");
+
+    // F10 opens the first menu, from where the arrows, Return and Escape
+    // reach every command.
+    new MenuKeyboard(*this, *menuBar(), *c_.FILE);
 }
 
 // A screen reader hears the walk and the messages; the screen shows nothing more.
@@ -320,7 +330,7 @@ void MainWindow::connectEvents()
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
     // Keys reach the game before any control; presses on the direction labels too.
-    keys_ = new KeyRouter(*this, game_, c_.Label6);
+    keys_ = new KeyRouter(*this, game_, c_.Label6, [this] { takeKeyboardBack(); });
 }
 
 // Every view picture level with Image1(0) and centred under the view's title.
@@ -383,6 +393,8 @@ void MainWindow::endProgram()
         return;
     }
     ending_ = true;
+    // Off the screen at once: saving a large settings file takes a moment.
+    hide();
     WriteSettings(session_.state(), store_);
     game_.abandon();
     if (endProgram_) {

@@ -66,22 +66,23 @@ inline constexpr LabelDesign kLabel6[4] = {
      .align = Align::Centre, .border = Border::Box},
 };
 
-// Picture4, the position panel, and the labels inside it.
+// Picture4, the position panel, and the labels inside it, see-through on its
+// yellow.
 inline constexpr TwipsBox kPicture4{828, 3780, 1152, 780};
 inline constexpr maze::Rgb kPicture4Colour = 0x00FFFF;
 inline constexpr LabelDesign kLabel7[3] = {
     {.name = "Label7(0)", .place = {108, 36, 912, 228}, .caption = "現在の位置",
-     .face = Face::PMincho, .points = 9, .align = Align::Centre},
-    {.name = "Label7(1)", .place = {108, 252, 336, 228}, .caption = "X=", .face = Face::Times,
+     .text = kDesignedInk, .face = Face::PMincho, .points = 9, .align = Align::Centre},
+    {.name = "Label7(1)", .place = {108, 252, 336, 228}, .caption = "X=", .text = kDesignedInk, .face = Face::Times,
      .points = 9, .align = Align::Centre},
-    {.name = "Label7(2)", .place = {108, 504, 336, 228}, .caption = "Y=", .face = Face::Times,
+    {.name = "Label7(2)", .place = {108, 504, 336, 228}, .caption = "Y=", .text = kDesignedInk, .face = Face::Times,
      .points = 9, .align = Align::Centre},
 };
 // The column and the row.
 inline constexpr LabelDesign kLabel8[2] = {
-    {.name = "Label8(0)", .place = {540, 252, 48, 228}, .face = Face::Times, .points = 10.2,
+    {.name = "Label8(0)", .place = {540, 252, 48, 228}, .text = kDesignedInk, .face = Face::Times, .points = 10.2,
      .sizing = Sizing::ToCaption},
-    {.name = "Label8(1)", .place = {540, 468, 48, 228}, .face = Face::Times, .points = 10.2,
+    {.name = "Label8(1)", .place = {540, 468, 48, 228}, .text = kDesignedInk, .face = Face::Times, .points = 10.2,
      .sizing = Sizing::ToCaption},
 };
 

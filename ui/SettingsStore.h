@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QStringView>
@@ -17,20 +20,36 @@ public:
     explicit SettingsStore(const QString& iniPath);
 
     QString path() const { return path_; }
+
+    // The game's section as the file holds it now: each key with its text as
+    // written, never read as any other kind of value. Empty when the file is
+    // missing; also when the path is not a readable regular file, which is
+    // reported once on standard error and leaves the path alone from then on.
+    std::map<QString, QString> section() const;
     // The stored text under the key, or the fallback when the key is missing.
     QString read(const QString& key, const QString& fallback) const;
-    // Each write reaches the file at once; the file is replaced as a whole, so
-    // an interrupted write leaves the previous file in place.
-    void write(const QString& key, const QString& value);
+
+    // Puts the keys into the game's section in one replacement of the whole
+    // file: a reader, or a kill at any moment, finds either the old file or
+    // the new one. The other sections stay as they are, byte for byte. False
+    // when the file could not be saved, which is reported on standard error.
+    bool write(const std::vector<std::pair<QString, QString>>& values);
+    bool write(const QString& key, const QString& value);
+
+    // True once the path was found to be something other than a readable
+    // regular file; the store then never writes there.
+    bool leftAlone() const { return leftAlone_; }
 
 private:
     QString path_;
+    mutable bool leftAlone_ = false;
 };
 
 // Moves the six values between memory and the store. Stored sizes and
-// checkpoint counts are brought into the ranges the game can play.
+// checkpoint counts are brought into the ranges the game can play. The six
+// values reach the file together, in one save.
 void ReadSettings(maze::GameState& state, const SettingsStore& store);
-void WriteSettings(const maze::GameState& state, SettingsStore& store);
+bool WriteSettings(const maze::GameState& state, SettingsStore& store);
 
 // The value of the number the text begins with (blanks before it allowed), 0
 // when it begins with none: "12abc" gives 12, "-3" gives -3, "7.5" gives 7.5.

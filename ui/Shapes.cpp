@@ -73,6 +73,38 @@ void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const Q
     painter.restore();
 }
 
+void drawSharpRoundedOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour)
+{
+    if (bounds.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    QRectF area = QRectF(bounds);
+    int pen = width;
+    if (painter.deviceTransform().type() <= QTransform::TxScale) {
+        // In device pixels, with a pen of whole device pixels.
+        QTransform base;
+        const QRect device = devicePixelsInside(painter, area, &base);
+        if (device.isEmpty()) {
+            painter.restore();
+            return;
+        }
+        pen = std::min(devicePixels(width, base.m11()), devicePixels(width, base.m22()));
+        pen = std::min({pen, device.width(), device.height()});
+        painter.setWorldTransform(base.inverted());
+        area = QRectF(device.left(), device.top(), device.width(), device.height());
+    }
+    // The pen runs along the middle of the border, so it is inset by half its width.
+    const qreal half = pen / 2.0;
+    const QRectF outline = area.adjusted(half, half, -half, -half);
+    const qreal radius = std::min(outline.width(), outline.height()) / 6.0;
+    painter.setPen(QPen(colour, pen));
+    painter.drawRoundedRect(outline, radius, radius);
+    painter.restore();
+}
+
 Shape::Shape(Kind kind, int borderWidth, QWidget* parent)
     : QWidget(parent), kind_(kind), borderWidth_(std::max(1, borderWidth))
 {
@@ -88,14 +120,7 @@ void Shape::paintEvent(QPaintEvent*)
         drawSharpOutline(painter, rect(), borderWidth_, colour);
         return;
     }
-    // The pen runs along the middle of the border, so it is inset by half its width.
-    const qreal half = borderWidth_ / 2.0;
-    const QRectF outline = QRectF(rect()).adjusted(half, half, -half, -half);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, borderWidth_));
-    painter.setBrush(Qt::NoBrush);
-    const qreal radius = std::min(outline.width(), outline.height()) / 6.0;
-    painter.drawRoundedRect(outline, radius, radius);
+    drawSharpRoundedOutline(painter, rect(), borderWidth_, colour);
 }
 
 }  // namespace ui

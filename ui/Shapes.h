@@ -35,6 +35,11 @@ private:
 // scale, rounded, and at least one device pixel.
 void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour);
 
+// The same for a rectangle with rounded corners (radius a sixth of its
+// shorter side): the straight runs of the border lie on whole device pixels,
+// only the corners are smoothed.
+void drawSharpRoundedOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour);
+
 // The part of the device that lies wholly inside a rectangle of the painter's
 // coordinates, in device pixels; the transform the painter adds on top of its
 // world transform is put in toDevice. Only moves and scaling are expected.

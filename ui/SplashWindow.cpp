@@ -18,6 +18,7 @@
 #include "play/Services.h"
 #include "ui/Layout.h"
 #include "ui/QtServices.h"
+#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -174,8 +175,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     }
     painter.drawPixmap(0, 0, picture_);
     // The window's single-line border, drawn over the picture's edge.
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawSharpOutline(painter, rect(), 1, palette().color(QPalette::WindowText));
 }
 
 }  // namespace ui

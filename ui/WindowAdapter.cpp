@@ -230,10 +230,14 @@ void WindowAdapter::setClockRunning(bool running)
 
 // WindowColours
 
+// The outlines drawn on the window's own ground keep to its colour: the
+// system's text colour on the system's background, the designed ink on a
+// chosen one.
 void WindowAdapter::setBackgroundColour(std::optional<maze::Rgb> colour)
 {
-    setColour(c_.client, QPalette::Window,
-              colour ? colourOf(*colour) : systemColour(QPalette::Window));
+    const QColor ground = colour ? colourOf(*colour) : systemColour(QPalette::Window);
+    setColour(c_.client, QPalette::Window, ground);
+    setColour(c_.client, QPalette::WindowText, colour ? inkOn(ground) : systemColour(QPalette::WindowText));
 }
 
 void WindowAdapter::setLabel1TextColour(int index, maze::Rgb colour)

@@ -7,9 +7,9 @@
 #include "ui/CommandLine.h"
 #include "ui/DesignedControls.h"
 #include "ui/FontWarning.h"
-#include "ui/HelpViewer.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/QtHelpService.h"
 #include "ui/QtServices.h"
 #include "ui/QtTranslation.h"
 #include "ui/SettingsStore.h"
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     ui::SystemClock clock;
     maze::ClockSeededRandom random;
     ui::SettingsStore store;
-    ui::HelpService& help = ui::helpViewer();
+    ui::QtHelpService help(ui::helpFolders());
     maze::Session session({boxes, clock, pump, random});
 
     std::unique_ptr<ui::MainWindow> mainWindow;

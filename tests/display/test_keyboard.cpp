@@ -1,14 +1,17 @@
 // The game on a real X server without a window manager, played with real key
-// presses and mouse clicks sent through the server: the menus, the message
-// boxes, the About box and the keys that turn and step, each scenario checked
-// against the position and heading the window shows.
+// presses and mouse clicks sent through the server: the menus by mouse and by
+// keyboard, the shortcuts, the message boxes, the About box, the help window
+// and the keys that turn and step, each scenario checked against the position
+// and heading the window shows.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,12 +26,15 @@
 #include "play/Session.h"
 #include "ui/AboutBox.h"
 #include "ui/DesignedControls.h"
+#include "ui/HelpWindow.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/QtHelpService.h"
 #include "ui/QtServices.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SettingsStore.h"
+#include "ui/SplashWindow.h"
 #include "tests/display/XServer.h"
-#include "tests/fakes/FakeHelp.h"
 
 namespace {
 
@@ -53,6 +59,13 @@ bool clickAt(QPoint global)
                     QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// A clock that runs a second a reading, so that the splash waits no longer
+// than a few of its readings.
+struct SplashClock : maze::Clock {
+    double now = 1000;
+    double secondsSinceMidnight() override { return now += 1; }
+};
+
 // The X key of a command index: forward, back, left, right.
 QString arrowKey(int command)
 {
@@ -76,9 +89,16 @@ private:
         window_ = std::make_unique<ui::MainWindow>(*session_, *store_, help_);
         window_->setEndProgram([] {});
         boxes_.setParent(window_.get());
-        window_->show();
+        // Shown by the splash, as in the program: no window manager makes it
+        // the active window, the game itself does when the splash has gone.
+        SplashClock splashClock;
+        auto* splash = new ui::SplashWindow(splashClock, pump_, [this] { window_->show(); });
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<ui::SplashWindow> watch(splash);
+        splash->show();
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), kWaitMs);
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
     }
 
     // Every message box is answered with Return once it has the keyboard, as
@@ -90,12 +110,24 @@ private:
             return;
         }
         answering_ = true;
+        if (qobject_cast<ui::SettingsDialog*>(dialog) != nullptr) {
+            // Neither of its buttons answers Return: Tab to CANCEL, then Space.
+            auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("Command1_1"));
+            if (cancel != nullptr && cancel->hasFocus()) {
+                ++settingsDialogs_;
+                pressKeys(QStringLiteral("space"));
+            } else {
+                pressKeys(QStringLiteral("Tab"));
+            }
+            answering_ = false;
+            return;
+        }
         if (qobject_cast<ui::AboutBox*>(dialog) != nullptr) {
             ++aboutBoxes_;
         } else if (qobject_cast<QMessageBox*>(dialog) != nullptr) {
             ++messageBoxes_;
         }
-        pressKeys(QStringLiteral("Return"));
+        pressKeys(answer_);
         answering_ = false;
     }
 
@@ -121,6 +153,24 @@ private:
             }
         }
         QVERIFY2(!chosen.isEmpty(), entryName);
+    }
+
+    // The game has started and "GAME START !" is answered: the keyboard is
+    // with the game again.
+    void waitForTheStart(int boxesBefore)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning() && messageBoxes_ >= boxesBefore + 2, kWaitMs);
+        // The last box handed the keyboard to the game.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+        QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は E "));
+        QCOMPARE(shown("Label8(0)"), QStringLiteral("1"));
+        QCOMPARE(shown("Label8(1)"), QStringLiteral("1"));
+    }
+
+    QMenu* menu(const char* name) const { return window_->findChild<QMenu*>(QString::fromLatin1(name)); }
+    QAction* entry(const char* name) const
+    {
+        return window_->findChild<QAction*>(QString::fromLatin1(name));
     }
 
     QString shown(const char* name) const
@@ -159,13 +209,87 @@ private:
         const maze::GameState& state = session_->state();
         const maze::Maze& maze = session_->maze();
         if (step == QStringLiteral("start")) {
+            const int before = messageBoxes_;
             chooseFromMenu("game", "START");
-            QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning() && messageBoxes_ >= 2, kWaitMs);
-            // The last box handed the keyboard to the game.
+            waitForTheStart(before);
+        } else if (step == QStringLiteral("ctrl+n")) {
+            const int before = messageBoxes_;
+            QVERIFY(pressKeys(QStringLiteral("ctrl+n")));
+            waitForTheStart(before);
+        } else if (step == QStringLiteral("F10 to start")) {
+            // F10 opens the first menu; Right moves to ゲーム with its first
+            // entry chosen, and Return starts the game.
+            const int before = messageBoxes_;
+            QVERIFY(pressKeys(QStringLiteral("F10")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+            QVERIFY(pressKeys(QStringLiteral("Right")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+            QVERIFY(!menu("FILE")->isVisible());
+            QTRY_COMPARE_WITH_TIMEOUT(menu("game")->activeAction(), entry("START"), kWaitMs);
+            QVERIFY(pressKeys(QStringLiteral("Return")));
+            waitForTheStart(before);
+            QVERIFY(!menu("game")->isVisible());
+        } else if (step == QStringLiteral("F10 to the settings")) {
+            // 設定 is a command on the bar itself, two titles to the right.
+            const int before = settingsDialogs_;
+            QVERIFY(pressKeys(QStringLiteral("F10")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+            QVERIFY(pressKeys(QStringLiteral("Right")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+            QVERIFY(pressKeys(QStringLiteral("Right")));
+            QTRY_COMPARE_WITH_TIMEOUT(window_->menuBar()->activeAction(), entry("Set_Data"), kWaitMs);
+            QVERIFY(pressKeys(QStringLiteral("Return")));
+            QTRY_VERIFY_WITH_TIMEOUT(settingsDialogs_ == before + 1 && QApplication::activeModalWidget() == nullptr,
+                                     kWaitMs);
             QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
-            QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は E "));
-            QCOMPARE(shown("Label8(0)"), QStringLiteral("1"));
-            QCOMPARE(shown("Label8(1)"), QStringLiteral("1"));
+        } else if (step == QStringLiteral("F10 and Escape")) {
+            // Escape closes the menu, a second one leaves the menu bar; the
+            // game keys turn nothing in between.
+            const char heading = maze.Heading;
+            QVERIFY(pressKeys(QStringLiteral("F10")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+            QVERIFY(pressKeys(QStringLiteral("Right")));
+            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+            QCOMPARE(maze.Heading, heading);
+            QVERIFY(pressKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(!menu("game")->isVisible(), kWaitMs);
+            // Where the style keeps the menu bar in hand, the arrows move
+            // along its titles and still turn nothing.
+            QVERIFY(pressKeys(QStringLiteral("Left")));
+            QTest::qWait(200);
+            QCOMPARE(maze.Heading, heading);
+            QVERIFY(pressKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(!window_->menuBar()->hasFocus(), kWaitMs);
+            QVERIFY(window_->menuBar()->activeAction() == nullptr);
+            QCOMPARE(maze.Heading, heading);
+        } else if (step == QStringLiteral("exit box cancelled")) {
+            // Ctrl+Q asks first; Escape answers Cancel and the game goes on.
+            const int before = messageBoxes_;
+            answer_ = QStringLiteral("Escape");
+            QVERIFY(pressKeys(QStringLiteral("ctrl+q")));
+            QTRY_VERIFY_WITH_TIMEOUT(messageBoxes_ == before + 1 && idleAndRunning(), kWaitMs);
+            answer_ = QStringLiteral("Return");
+            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+        } else if (step == QStringLiteral("help")) {
+            // F1 shows the contents; Escape closes the help window.
+            QVERIFY(pressKeys(QStringLiteral("F1")));
+            ui::HelpWindow* help = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (auto* window = qobject_cast<ui::HelpWindow*>(top); window && window->isVisible())
+                            help = window;
+                    }
+                    return help != nullptr && help->isActiveWindow();
+                }(),
+                kWaitMs);
+            QVERIFY(pressKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+            QVERIFY(idleAndRunning());
         } else if (step == QStringLiteral("turn") || step == QStringLiteral("shift-turn")) {
             const int command = openCommand();
             const char heading = "NSWE"[maze::Game::TurnHeading(maze.Heading, command)];
@@ -212,13 +336,16 @@ private:
     ui::QtMessageBoxes boxes_{pump_};
     ui::SystemClock clock_;
     maze::ClockSeededRandom random_;
-    maze::testing::FakeHelp help_;
+    // The game's own help viewer, on the help of this build.
+    ui::QtHelpService help_{ui::helpFolders()};
     std::unique_ptr<maze::Session> session_;
     std::unique_ptr<ui::MainWindow> window_;
     QTimer answerer_;
     bool answering_ = false;
+    QString answer_ = QStringLiteral("Return");
     int messageBoxes_ = 0;
     int aboutBoxes_ = 0;
+    int settingsDialogs_ = 0;
 
 private slots:
     void initTestCase()
@@ -237,7 +364,7 @@ private slots:
         session_.reset();
         store_.reset();
         dir_.reset();
-        messageBoxes_ = aboutBoxes_ = 0;
+        messageBoxes_ = aboutBoxes_ = settingsDialogs_ = 0;
     }
 
     // Each row plays a game from its start; later keyboard scenarios go here.
@@ -248,12 +375,23 @@ private slots:
             << QStringList{"start", "turn", "step", "about", "turn", "step"};
         QTest::newRow("Shift with an arrow turns and steps at once")
             << QStringList{"start", "shift-turn", "about", "shift-turn"};
+        QTest::newRow("Ctrl+N starts, the help window comes and goes")
+            << QStringList{"ctrl+n", "turn", "help", "turn", "step", "help", "shift-turn"};
+        QTest::newRow("F10 starts, the menus are left with Escape")
+            << QStringList{"F10 to start", "turn", "F10 and Escape", "turn", "step"};
+        QTest::newRow("F10 reaches the settings, Ctrl+N starts")
+            << QStringList{"F10 to the settings", "ctrl+n", "turn", "step"};
+        QTest::newRow("the exit box answered Cancel")
+            << QStringList{"start", "exit box cancelled", "turn", "step", "exit box cancelled", "shift-turn"};
     }
 
     void keyScenarios()
     {
         QFETCH(QStringList, steps);
         openGame();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         for (const QString& step : steps) {
             play(step);
             if (QTest::currentTestFailed()) {

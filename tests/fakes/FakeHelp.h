@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ui/HelpViewer.h"
+#include "ui/HelpService.h"
 
 class QWidget;
 

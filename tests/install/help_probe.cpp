@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "ui/HelpService.h"
+#include "ui/QtHelpService.h"
 
 int main(int argc, char* argv[])
 {

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -17,7 +18,7 @@
 #include <QtTest>
 
 #include "ui/HelpService.h"
-#include "ui/HelpViewer.h"
+#include "ui/QtHelpService.h"
 #include "ui/HelpWindow.h"
 #include "tests/fakes/Services.h"
 
@@ -38,6 +39,15 @@ QString pageOf(const QUrl& url)
 {
     return url.fileName();
 }
+
+// Stands in for the desktop's web browser.
+class DesktopBrowser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 }  // namespace
 
@@ -61,14 +71,40 @@ private slots:
         boxes_.shown.clear();
     }
 
+    void theFoldersTheViewerLooksIn_data()
+    {
+        QTest::addColumn<QByteArray>("named");  // DALVO_HELP_DIR; null when not set
+        QTest::addColumn<QString>("first");     // the folder looked in first, if any
+        QTest::newRow("none named") << QByteArray() << QString();
+        QTest::newRow("an absolute folder named") << QByteArray("/opt/maze//help/") << "/opt/maze/help";
+        QTest::newRow("a relative folder named") << QByteArray("build/help") << QString();
+        QTest::newRow("an empty name") << QByteArray("") << QString();
+    }
+
+    // Only folders found from the program, and one named at run time; none
+    // from the machine the game was built on.
     void theFoldersTheViewerLooksIn()
     {
-        const QString program = QCoreApplication::applicationDirPath();
+        QFETCH(QByteArray, named);
+        QFETCH(QString, first);
+        const QByteArray saved = qgetenv("DALVO_HELP_DIR");
+        const bool wasSet = qEnvironmentVariableIsSet("DALVO_HELP_DIR");
+        if (named.isNull())
+            qunsetenv("DALVO_HELP_DIR");
+        else
+            qputenv("DALVO_HELP_DIR", named);
         const QStringList folders = ui::helpFolders();
-        QCOMPARE(folders.value(0), QDir::cleanPath(program));
-        QCOMPARE(folders.value(1), QDir::cleanPath(program + "/../share/dalvo/help"));
-        QVERIFY(folders.contains(QDir::cleanPath(QStringLiteral(DALVO_HELP_DIR))));
-        QCOMPARE(folders.last(), QDir::cleanPath(QStringLiteral(DALVO_BUILD_HELP_DIR)));
+        if (wasSet)
+            qputenv("DALVO_HELP_DIR", saved);
+        else
+            qunsetenv("DALVO_HELP_DIR");
+
+        const QString program = QCoreApplication::applicationDirPath();
+        QStringList expected;
+        if (!first.isEmpty())
+            expected << first;
+        expected << QDir::cleanPath(program) << QDir::cleanPath(program + "/../share/dalvo/help");
+        QCOMPARE(folders, expected);
     }
 
     void findingTheHelpFile_data()
@@ -104,7 +140,8 @@ private slots:
 
     void theGamesHelpIsFound()
     {
-        QVERIFY(!ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), gameFolders()).isEmpty());
+        QVERIFY2(!ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), gameFolders()).isEmpty(),
+                 "DALVO_HELP_DIR names the build's help for these tests");
     }
 
     void contentsOpensAtTheFirstPage()
@@ -305,10 +342,55 @@ private slots:
         QVERIFY(!help->window() || !help->window()->isVisible());
     }
 
-    void theGamesViewerIsOneAndTheSame()
+    void theBrowserStaysInItsHelp_data()
     {
-        QCOMPARE(&ui::helpViewer(), &ui::helpViewer());
-        QVERIFY(dynamic_cast<ui::QtHelpService*>(&ui::helpViewer()));
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("toDesktop");  // handed to the desktop's browser
+        QTest::newRow("a local file") << "file:///etc/hostname" << false;
+        QTest::newRow("a local folder") << "file:///etc/" << false;
+        QTest::newRow("an unknown scheme") << "maze-game:/start" << false;
+        QTest::newRow("a mail address") << "mailto:player@example.org" << false;
+        QTest::newRow("the program's resources") << "qrc:/assets/splash.png" << false;
+        QTest::newRow("another help") << "qthelp://org.qt-project.qtcore/qtcore/index.html" << false;
+        QTest::newRow("a web page") << "https://example.org/maze.html" << true;
+        QTest::newRow("a plain web page") << "http://example.org/" << true;
+    }
+
+    void theBrowserStaysInItsHelp()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, toDesktop);
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpBrowser* browser = help->window()->browser();
+        QTRY_COMPARE(pageOf(browser->source()), QStringLiteral("index.html"));
+        const QUrl home = browser->source();
+        const QString shown = browser->toPlainText();
+
+        DesktopBrowser desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");
+        browser->setSource(QUrl(address));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+        QCOMPARE(browser->source(), home);
+        QCOMPARE(browser->toPlainText(), shown);
+        QCOMPARE(browser->isBackwardAvailable(), false);
+        QCOMPARE(desktop.opened, toDesktop ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+        // Nor can a page pull it in as a picture or a style sheet.
+        QVERIFY(!browser->loadResource(QTextDocument::ImageResource, QUrl(address)).isValid());
+        QVERIFY(!browser->loadResource(QTextDocument::StyleSheetResource, QUrl(address)).isValid());
+
+        // The help's own links still lead on, relative or whole.
+        browser->setSource(QUrl(QStringLiteral("goal.html")));
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("goal.html"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("軌跡")));
+        browser->setSource(home.resolved(QUrl(QStringLiteral("controls.html#keys"))));
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("controls.html"));
+        QVERIFY(browser->loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).isValid());
+        browser->setSource(ui::HelpBrowser::viewerHelpUrl());
+        QCOMPARE(browser->documentTitle(), QStringLiteral("ヘルプの使い方"));
     }
 };
 

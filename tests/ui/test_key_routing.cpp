@@ -1,10 +1,25 @@
 // Keys and presses on the direction labels reach the game before any control
-// of the main window.
+// of the main window; the menu keys and shortcuts live beside the game's keys.
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
+#include "tests/fakes/FakeWindow.h"
 #include "tests/ui/MainWindowRig.h"
+#include "ui/KeyMap.h"
 
 using namespace maze::testing;
+
+namespace {
+
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Press>)
 
 class KeyRoutingTest : public QObject, public maze::testing::MainWindowRig {
     Q_OBJECT
@@ -105,6 +120,178 @@ private slots:
         QTest::mousePress(control(QStringLiteral("Label6(%1)").arg(0)), Qt::LeftButton,
                           Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(window_->maze().TrackCount(), 2);
+    }
+
+    // A window of the game that goes away leaves the keyboard with the main
+    // window, unless it belonged to another window, which keeps it.
+    void aClosedWindowHandsTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::newRow("a window of its own, as the help") << "none" << "main";
+        QTest::newRow("a dialog over the main window") << "main" << "main";
+        QTest::newRow("a box over another window") << "other" << "other";
+    }
+
+    void aClosedWindowHandsTheKeyboardBack()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, activeAfter);
+        openWindow();
+        showWindow();
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        QWidget* parent = owner == "main" ? window_.get() : owner == "other" ? &other : nullptr;
+        if (owner == "other") {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+        }
+        QWidget closing(parent, Qt::Window);
+        closing.show();
+        closing.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&closing));
+        closing.hide();
+        if (owner == "other") {
+            other.activateWindow();
+        }
+        QWidget* expected = activeAfter == "main" ? static_cast<QWidget*>(window_.get()) : &other;
+        QTRY_COMPARE(QApplication::activeWindow(), expected);
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), expected);
+    }
+
+    // The captions stay as designed; the shortcut is shown beside them.
+    void shortcutsBesideTheCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("start a game") << "START" << "ゲーム開始" << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("help contents") << "Index" << "目次" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("leave the program") << "FIN" << "終了" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+
+    void shortcutsBesideTheCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        openWindow();
+        QAction* entry = control<QAction>(name);
+        QCOMPARE(entry->text(), caption);
+        QCOMPARE(entry->shortcut(), shortcut);
+    }
+
+    // Each key given where the keyboard focus is, as a player gives it.
+    void menuKeysGiveTheirCommands_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "a game runs";
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << "the help contents";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "the exit box";
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "the first menu";
+    }
+
+    void menuKeysGiveTheirCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        openWindow();
+        showWindow();
+        control("Command3")->setFocus();
+        // Cancel in the exit box: the program goes on.
+        boxes_.answers = {false};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window_->game().running(), outcome == "a game runs");
+        QCOMPARE(help_.calls.size(), std::size_t(outcome == "the help contents" ? 1 : 0));
+        if (outcome == "the help contents") {
+            QCOMPARE(help_.calls[0].command, ui::HelpCommand::Contents);
+        }
+        QCOMPARE(boxTexts(boxes_).contains(QStringLiteral("迷路を終了します。")), outcome == "the exit box");
+        QCOMPARE(ends_, 0);
+        auto* first = control<QMenu>("FILE");
+        QCOMPARE(first->isVisible(), outcome == "the first menu");
+        if (first->isVisible()) {
+            QCOMPARE(window_->menuBar()->activeAction(), first->menuAction());
+            // Escape closes it again; the keys are the game's once more.
+            QTest::keyClick(first, Qt::Key_Escape);
+            QVERIFY(!first->isVisible());
+        }
+    }
+
+    // During play every game key, with any modifier, does what KeyCommand
+    // does with it and no more: the shortcuts take none of them. A twin game
+    // on the same seed is given the same keys straight to KeyCommand.
+    void gameKeysStayTheGames_data()
+    {
+        QTest::addColumn<QList<Press>>("presses");
+        const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier,
+                                    ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+                                    keypad = Qt::KeypadModifier;
+        const QList<Qt::KeyboardModifiers> modifiers = {none, shift, ctrl, alt, ctrl | shift,
+                                                        alt | shift, ctrl | alt};
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_F,
+                            Qt::Key_B, Qt::Key_L, Qt::Key_R, Qt::Key_Space}) {
+            QList<Press> presses;
+            for (int round = 0; round < 3; ++round) {
+                for (Qt::KeyboardModifiers with : modifiers) {
+                    presses.append({key, with});
+                    // A turn to an open side keeps the walk going.
+                    presses.append({Qt::Key_Right, shift});
+                    presses.append({Qt::Key_Left, shift});
+                }
+            }
+            QTest::newRow(qPrintable(QKeySequence(key).toString())) << presses;
+        }
+        QList<Press> keypadKeys;
+        for (Qt::Key key : {Qt::Key_8, Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_5}) {
+            for (Qt::KeyboardModifiers with : modifiers) {
+                keypadKeys.append({key, with | keypad});
+                keypadKeys.append({Qt::Key_6, shift | keypad});
+            }
+        }
+        QTest::newRow("keypad") << keypadKeys;
+        QTest::newRow("shortcuts during play")
+            << QList<Press>{{Qt::Key_N, ctrl}, {Qt::Key_Up, shift}, {Qt::Key_F1, none},
+                            {Qt::Key_Right, shift}, {Qt::Key_N, ctrl}, {Qt::Key_Space, none}};
+    }
+
+    void gameKeysStayTheGames()
+    {
+        QFETCH(QList<Press>, presses);
+        FakeWindow twinWindow;
+        FakeBoxes twinBoxes;
+        FakeClock twinClock;
+        FakePump twinPump{twinClock};
+        // The same draws as the window's game from here on.
+        maze::SeededRandom twinRandom = random_;
+        maze::Session twinSession({twinBoxes, twinClock, twinPump, twinRandom});
+        maze::Game& twin = twinSession.attach(twinWindow);
+
+        openWindow();
+        showWindow();
+        twinSession.state() = window_->state();
+        startGame();
+        twin.StartGame();
+        control("Command3")->setFocus();
+        const maze::GameState& state = window_->state();
+        const maze::Maze& maze = window_->maze();
+        for (const Press& press : presses) {
+            QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+            twin.KeyCommand(ui::virtualKeyCode(press.key, press.modifiers), ui::shiftState(press.modifiers));
+            const QString at = QKeySequence(press.key | press.modifiers).toString();
+            QVERIFY2(window_->game().running(), qPrintable(at));
+            QCOMPARE(maze.Heading, twinSession.maze().Heading);
+            QCOMPARE(state.PosX, twinSession.state().PosX);
+            QCOMPARE(state.PosY, twinSession.state().PosY);
+            QCOMPARE(maze.TrackCount(), twinSession.maze().TrackCount());
+            QCOMPARE(state.PointState, twinSession.state().PointState);
+        }
+        QCOMPARE(QApplication::focusWidget(), control("Command3"));
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 };
 

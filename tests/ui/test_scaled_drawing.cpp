@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "play/Services.h"
+#include "ui/AboutBox.h"
 #include "ui/MapPanel.h"
+#include "ui/QtServices.h"
 #include "ui/Shapes.h"
+#include "ui/SplashWindow.h"
 
 namespace {
 
@@ -41,6 +45,10 @@ QRect deviceInside(const QRect& logical, qreal scale)
 }
 
 bool dark(QRgb pixel) { return qGray(pixel) < 128; }
+
+struct StillClock : maze::Clock {
+    double secondsSinceMidnight() override { return 1000; }
+};
 
 void addScales()
 {
@@ -139,6 +147,53 @@ private slots:
         QVERIFY(inkWithin({area.left(), middle.y()}, {1, 0}));
         QVERIFY(inkWithin({area.right(), middle.y()}, {-1, 0}));
         QVERIFY(!dark(image.pixel(middle)));
+    }
+
+    // The About box's two outlines and the splash window's border: ink in
+    // the middle of every edge, as many device pixels thick as the scale.
+    void dialogOutlinesKeepFourEdges_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QString>("window");
+        for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            for (const char* window : {"about", "splash"})
+                QTest::addRow("%s at %g", window, scale) << scale << QString::fromLatin1(window);
+        }
+    }
+
+    void dialogOutlinesKeepFourEdges()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QString, window);
+        StillClock clock;
+        ui::QtEventPump pump;
+        std::unique_ptr<QWidget> top;
+        QList<QWidget*> outlines;
+        QColor ink;
+        if (window == QStringLiteral("about")) {
+            top = std::make_unique<ui::AboutBox>(ui::AboutBox::MapToggle{});
+            outlines = {top->findChild<QWidget*>(QStringLiteral("Shape1")),
+                        top->findChild<QWidget*>(QStringLiteral("Shape2"))};
+            ink = Qt::black;
+        } else {
+            top = std::make_unique<ui::SplashWindow>(clock, pump, [] {});
+            outlines = {top.get()};
+            ink = top->palette().color(QPalette::WindowText);
+        }
+        const QImage image = renderAt(*top, scale);
+        const int edge = std::max(1, static_cast<int>(std::lround(scale)));
+        for (QWidget* outline : outlines) {
+            QVERIFY(outline != nullptr);
+            const QRect logical(outline->mapTo(top.get(), QPoint()), outline->size());
+            const QRect area = deviceInside(logical, scale);
+            const QPoint middle = area.center();
+            for (int i = 0; i < edge; ++i) {
+                QCOMPARE(image.pixelColor(middle.x(), area.top() + i), ink);
+                QCOMPARE(image.pixelColor(middle.x(), area.bottom() - i), ink);
+                QCOMPARE(image.pixelColor(area.left() + i, middle.y()), ink);
+                QCOMPARE(image.pixelColor(area.right() - i, middle.y()), ink);
+            }
+        }
     }
 
     void theMapStaysSharp_data() { addScales(); }

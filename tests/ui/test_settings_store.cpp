@@ -2,6 +2,7 @@
 // the game makes of whatever a stored file holds.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,7 +135,13 @@ private slots:
         QTest::newRow("half up to even") << "Xn" << QByteArray("Xn=7.5") << 8 << "8";
         QTest::newRow("half down to even") << "Yn" << QByteArray("Yn=6.5") << 6 << "6";
         QTest::newRow("size as a list") << "Xn" << QByteArray("Xn=30,40") << 30 << "30";
-        QTest::newRow("size as bytes") << "Yn" << QByteArray("Yn=@ByteArray(25)") << 25 << "25";
+        // Stored texts stay texts: no value of another kind is built from them.
+        QTest::newRow("size as bytes") << "Yn" << QByteArray("Yn=@ByteArray(25)") << 5 << "5";
+        QTest::newRow("size as a stored variant")
+            << "Xn" << QByteArray("Xn=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)") << 5 << "5";
+        QTest::newRow("size as a rectangle") << "Xn" << QByteArray("Xn=@Rect(30 1 2 3)") << 5 << "5";
+        QTest::newRow("size quoted with escapes") << "Yn" << QByteArray("Yn=\"\\x32\"1") << 21 << "21";
+        QTest::newRow("size before a comment") << "Xn" << QByteArray("Xn = 14 ; a note") << 14 << "14";
         QTest::newRow("size huge exponent") << "Xn" << QByteArray("Xn=1e999") << 60 << "60";
         QTest::newRow("checkpoints too many") << "PointKazu" << QByteArray("PointKazu=7") << 5
                                               << "5";
@@ -171,6 +178,102 @@ private slots:
 
         ui::WriteSettings(state, store);
         QCOMPARE(storedValue(iniPath(), key), written);
+    }
+
+    // What a save makes of the file's text: the six values in the game's
+    // section, everything else as it was, byte for byte.
+    void aSaveChangesOnlyTheSixValues_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // null: no file
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray six = "Xn=60\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n";
+        QTest::newRow("no file") << QByteArray() << "[DALVO]\n" + six;
+        QTest::newRow("only other sections") << QByteArray("[Other]\na=1\n")
+                                             << "[Other]\na=1\n\n[DALVO]\n" + six;
+        QTest::newRow("no line end at the end") << QByteArray("[Other]\na=1")
+                                                << "[Other]\na=1\n\n[DALVO]\n" + six;
+        QTest::newRow("in place, comments and order kept")
+            << QByteArray("; note\n[A]\nx = \"q;r\" ; c\n\n[DALVO]\nPointKazu=3\n; mine\nXn = 8\n"
+                          "Other=keep\nYn=8\nSepFlag=0\nColorFlag=0\nLdispFlag=\"1\"\n[B]\ny=2\n")
+            << QByteArray("; note\n[A]\nx = \"q;r\" ; c\n\n[DALVO]\nPointKazu=1\n; mine\nXn=60\n"
+                          "Other=keep\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\n[B]\ny=2\n");
+        QTest::newRow("missing keys after the header")
+            << QByteArray("[DALVO] ; the game's\nXn=8\n\n[B]\ny=2\n")
+            << QByteArray("[DALVO] ; the game's\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\n"
+                          "PointKazu=1\nXn=60\n\n[B]\ny=2\n");
+        QTest::newRow("a key twice") << QByteArray("[DALVO]\nXn=8\nYn=8\nXn=9\r\nSepFlag=0\n")
+                                     << QByteArray("[DALVO]\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n"
+                                                   "Xn=60\nYn=5\nSepFlag=3\n");
+        QTest::newRow("the section twice")
+            << QByteArray("[DALVO]\nXn=8\n[B]\nb=1\n[DALVO]\nYn=7\n")
+            << QByteArray("[DALVO]\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\nXn=60\n"
+                          "[B]\nb=1\n[DALVO]\nYn=5\n");
+        QTest::newRow("Windows line ends")
+            << QByteArray("[DALVO]\r\nXn=8\r\nYn=8\r\n")
+            << QByteArray("[DALVO]\r\nSepFlag=3\r\nColorFlag=4\r\nLdispFlag=0\r\nPointKazu=1\r\n"
+                          "Xn=60\r\nYn=5\r\n");
+        QTest::newRow("a section header inside a quoted value")
+            << QByteArray("[A]\nv=\"x\n[DALVO]\nXn=1\"\n")
+            << "[A]\nv=\"x\n[DALVO]\nXn=1\"\n\n[DALVO]\n" + six;
+        QTest::newRow("an escaped section name") << QByteArray("[%44ALVO]\nXn=8\n")
+                                                 << QByteArray("[%44ALVO]\nYn=5\nSepFlag=3\n"
+                                                               "ColorFlag=4\nLdispFlag=0\n"
+                                                               "PointKazu=1\nXn=60\n");
+        QTest::newRow("the same keys outside the section")
+            << QByteArray("Xn=8\n[dalvo]\nYn=8\n") << "Xn=8\n[dalvo]\nYn=8\n\n[DALVO]\n" + six;
+        QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF[DALVO]\n" + six)
+                                           << QByteArray("\xEF\xBB\xBF[DALVO]\n" + six);
+        // A backslash at the end of a line carries it on: that "[DALVO]" is text.
+        const QByteArray binary = "[B]\nv=\x01\xff" + QByteArray(1, '\0') + "z\\\n[DALVO]\n\n";
+        QTest::newRow("bytes of any kind in another section")
+            << binary + "[DALVO]\nXn=8\n"
+            << binary + "[DALVO]\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\nXn=60\n";
+    }
+
+    void aSaveChangesOnlyTheSixValues()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        if (!before.isNull())
+            writeFile(iniPath(), before);
+        ui::SettingsStore store(iniPath());
+        maze::GameState state;
+        state.Xn = 60;
+        state.Yn = 5;
+        state.SepFlag = 3;
+        state.ColorFlag = 4;
+        state.LdispFlag = 0;
+        state.PointKazu = 1;
+        QVERIFY(ui::WriteSettings(state, store));
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+
+        maze::GameState read;
+        ui::ReadSettings(read, ui::SettingsStore(iniPath()));
+        QCOMPARE(valuesOf(read), valuesOf(state));
+        // QSettings, which wrote the file in earlier versions of the game, reads the same.
+        for (const QString& key : kKeys)
+            QCOMPARE(storedValue(iniPath(), key).toInt(),
+                     int(valuesOf(state)[static_cast<std::size_t>(kKeys.indexOf(key))]));
+    }
+
+    void aSaveThroughALinkReplacesTheFileAndKeepsTheLinkAndPermissions()
+    {
+        const QString real = dir_.filePath(QStringLiteral("real/TNV.ini"));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("real")));
+        writeFile(real, "[DALVO]\nXn=8\n");
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(real, iniPath()));
+        ui::SettingsStore store(iniPath());
+        QVERIFY(ui::WriteSettings(maze::GameState{}, store));
+        QCOMPARE(QFileInfo(iniPath()).symLinkTarget(), real);
+        QCOMPARE(storedValue(real, QStringLiteral("PointKazu")), QStringLiteral("3"));
+        QCOMPARE(QFile::permissions(real) & QFileDevice::Permissions(0x7077),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QDir(dir_.filePath("real")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"TNV.ini"});
+        QFile::remove(real);
     }
 
     void aFileOfGarbageStartsWithTheDefaultsAndIsWrittenSane()

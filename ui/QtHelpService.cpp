@@ -1,6 +1,6 @@
-// The help viewer's service: finding the help file and carrying out the three
-// requests of the game's help menu in one reused window.
-#include "ui/HelpViewer.h"
+// The help service on Qt Help: finding the help file and carrying out the
+// three requests of the game's help menu in one reused window.
+#include "ui/QtHelpService.h"
 
 #include <algorithm>
 
@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QScreen>
 
-#include "ui/HelpService.h"
 #include "ui/QtServices.h"
 
 namespace ui {
@@ -35,13 +34,15 @@ void placeOver(QWidget& window, const QWidget& owner)
 
 QStringList helpFolders()
 {
+    QStringList folders;
+    const QString named = qEnvironmentVariable("DALVO_HELP_DIR");
+    if (!named.isEmpty() && QDir::isAbsolutePath(named))
+        folders << QDir::cleanPath(named);
+    // Only places found from the program itself: a folder of the machine the
+    // game was built on means nothing, or something planted, where it runs.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList folders{
-        QDir::cleanPath(programFolder),
-        QDir::cleanPath(programFolder + QStringLiteral("/../share/dalvo/help")),
-        QDir::cleanPath(QStringLiteral(DALVO_HELP_DIR)),
-        QDir::cleanPath(QStringLiteral(DALVO_BUILD_HELP_DIR)),
-    };
+    folders << QDir::cleanPath(programFolder)
+            << QDir::cleanPath(programFolder + QStringLiteral("/../share/dalvo/help"));
     folders.removeDuplicates();
     return folders;
 }
@@ -73,8 +74,7 @@ QtHelpService::QtHelpService(QStringList folders, maze::MessageBoxes* boxes)
 
 QtHelpService::~QtHelpService()
 {
-    // The game's own viewer lives until the program ends, when there is no
-    // application left to delete a window in.
+    // Without an application left, its windows have gone with it.
     if (window_ && QCoreApplication::instance())
         delete window_.data();
 }
@@ -140,12 +140,6 @@ void QtHelpService::winHelp(QWidget* owner, const QString& file, HelpCommand com
         window.showIndex(keyword);
     else
         window.showContents();
-}
-
-HelpService& helpViewer()
-{
-    static QtHelpService viewer(helpFolders());
-    return viewer;
 }
 
 }  // namespace ui

@@ -1,0 +1,118 @@
+// The end of the program with a large settings file: how long after the close
+// the main window is gone from the screen, and how long until the settings are
+// saved and the program may end. The file holds the game's group beside a
+// foreign group of about 50 MB, as another program of the same author may keep.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <optional>
+
+#include "model/Random.h"
+#include "play/Session.h"
+#include "ui/HelpService.h"
+#include "ui/MainWindow.h"
+#include "ui/QtServices.h"
+#include "ui/SettingsStore.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+class NoBoxes : public maze::MessageBoxes {
+public:
+    bool show(maze::BoxKind, const std::string&) override { return true; }
+};
+
+class NoHelp : public ui::HelpService {
+public:
+    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
+};
+
+// Notes the moment the watched window is hidden.
+class HideWatch : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !hidden)
+            hidden = Stopwatch::now();
+        return false;
+    }
+    std::optional<Stopwatch::time_point> hidden;
+};
+
+void writeLargeStore(const QString& path, qint64 foreignBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write("[DALVO]\nXn=20\nYn=20\nSepFlag=2\nColorFlag=3\nLdispFlag=1\nPointKazu=4\n\n"
+               "[Foreign]\n");
+    const QByteArray value(88, 'v');
+    qint64 written = 0;
+    for (int key = 0; written < foreignBytes; ++key) {
+        const QByteArray line = "key" + QByteArray::number(key).rightJustified(7, '0') + '='
+                                + value + '\n';
+        file.write(line);
+        written += line.size();
+    }
+}
+
+void BM_ExitWithLargeForeignGroup(benchmark::State& run)
+{
+    const qint64 foreignBytes = run.range(0) * 1000 * 1000;
+    double hiddenTotal = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("TNV.ini"));
+        writeLargeStore(path, foreignBytes);
+        ui::SettingsStore store(path);
+        NoHelp help;
+        NoBoxes boxes;
+        ui::SystemClock clock;
+        ui::QtEventPump pump;
+        maze::ClockSeededRandom random;
+        maze::Session session({boxes, clock, pump, random});
+        ui::MainWindow window(session, store, help);
+        // The program's own end hides the window and leaves the event loop;
+        // here only the hiding is kept, so that the next round can run.
+        window.setEndProgram([&window] { window.hide(); });
+        HideWatch watch;
+        window.installEventFilter(&watch);
+        window.show();
+        QCoreApplication::processEvents();
+        run.ResumeTiming();
+
+        const auto start = Stopwatch::now();
+        window.close();
+        const auto end = Stopwatch::now();
+        run.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (watch.hidden)
+            hiddenTotal += std::chrono::duration<double, std::milli>(*watch.hidden - start).count();
+        window.removeEventFilter(&watch);
+    }
+    run.counters["hidden_after_ms"] =
+        benchmark::Counter(hiddenTotal, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ExitWithLargeForeignGroup)
+    ->Arg(50)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,280 @@
+// Saving the settings: a kill at any moment of a save leaves the old file or
+// the new one, whole, and whatever a killed save leaves behind stops no later
+// save. The saves run in a child process (this program, started again with
+// --save-settings), so that they can be killed.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+#include "ui/SettingsStore.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSaveArgument = "--save-settings";
+
+// What every save of these tests writes.
+maze::GameState newValues()
+{
+    maze::GameState state;
+    state.Xn = 60;
+    state.Yn = 5;
+    state.SepFlag = 3;
+    state.ColorFlag = 4;
+    state.LdispFlag = 0;
+    state.PointKazu = 1;
+    return state;
+}
+
+// The child: says that it is about to save, then saves.
+int saveInChild(const char* path)
+{
+    ui::SettingsStore store(QString::fromLocal8Bit(path));
+    const maze::GameState state = newValues();
+    const char saving[] = "saving\n";
+    if (::write(STDOUT_FILENO, saving, sizeof saving - 1) < 0)
+        return 2;
+    return ui::WriteSettings(state, store) ? 0 : 1;
+}
+
+// A file as a player may have it: a comment, keys of no section, the game's
+// section, and another program's large section after it.
+QByteArray oldFile(int foreignLines)
+{
+    QByteArray bytes = "; kept by hand\n[General]\nVolume=3\n\n"
+                       "[DALVO]\nXn=12\nYn=12\nSepFlag=1\nColorFlag=2\nLdispFlag=1\nPointKazu=3\n\n"
+                       "[Foreign]\n";
+    const QByteArray value(88, 'v');
+    for (int line = 0; line < foreignLines; ++line)
+        bytes += "key" + QByteArray::number(line).rightJustified(7, '0') + '=' + value + '\n';
+    return bytes;
+}
+
+void writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// What a killed save may leave beside the file: its lock, and the new text
+// in the making.
+bool leftByAKill(const QString& name)
+{
+    return name == QLatin1String("TNV.ini.lock") || name == QLatin1String("TNV.ini.saving");
+}
+
+struct Child {
+    QProcess process;
+
+    void startSaving(const QString& path)
+    {
+        process.setProgram(QCoreApplication::applicationFilePath());
+        process.setArguments({QString::fromLatin1(kSaveArgument), path});
+        process.start();
+    }
+    bool waitUntilSaving()
+    {
+        return process.waitForStarted(10000) && process.waitForReadyRead(10000)
+               && process.readAll().startsWith("saving");
+    }
+};
+
+}  // namespace
+
+class SettingsSaveTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString path() const { return dir_.filePath(QStringLiteral("TNV.ini")); }
+
+    // A save that is not interrupted; its length from the child's word on.
+    Clock::duration saveOnce()
+    {
+        Child child;
+        child.startSaving(path());
+        if (!child.waitUntilSaving())
+            return Clock::duration::max();
+        const auto start = Clock::now();
+        child.process.waitForFinished(10000);
+        const auto took = Clock::now() - start;
+        return child.process.exitCode() == 0 ? took : Clock::duration::max();
+    }
+
+private slots:
+    void init()
+    {
+        for (const QString& name : entries(dir_.path()))
+            QFile::remove(dir_.filePath(name));
+    }
+
+    void aKillDuringTheSaveLeavesTheOldFileOrTheNewOne()
+    {
+        const QByteArray before = oldFile(20000);  // about 2 MB
+        writeWhole(path(), before);
+        std::vector<Clock::duration> takes;
+        for (int i = 0; i < 5; ++i) {
+            takes.push_back(saveOnce());
+            QVERIFY2(takes.back() != Clock::duration::max(), "a save without a kill fails");
+        }
+        const QByteArray after = contents(path());
+        // The new file: the six values replaced in place, everything else as it was.
+        QByteArray expected = before;
+        expected.replace("Xn=12\nYn=12\nSepFlag=1\nColorFlag=2\nLdispFlag=1\nPointKazu=3\n",
+                         "Xn=60\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n");
+        QCOMPARE(after, expected);
+        QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
+
+        // Kills spread from the child's word "saving" to a little past the
+        // usual end of a save.
+        std::sort(takes.begin(), takes.end());
+        const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(takes[2]) * 3 / 2;
+        std::mt19937 random(20261220);
+        std::uniform_int_distribution<long> delay(0, std::max<long>(longest.count(), 1000));
+        int olds = 0;
+        int news = 0;
+        std::set<QString> leftovers;
+        const int trials = 300;
+        for (int trial = 0; trial < trials; ++trial) {
+            writeWhole(path(), before);
+            Child child;
+            child.startSaving(path());
+            QVERIFY2(child.waitUntilSaving(), "the child does not come to its save");
+            const long wait = delay(random);
+            std::this_thread::sleep_for(std::chrono::microseconds(wait));
+            ::kill(static_cast<pid_t>(child.process.processId()), SIGKILL);
+            QVERIFY(child.process.waitForFinished(10000));
+
+            const QByteArray now = contents(path());
+            QVERIFY2(now == before || now == after,
+                     qPrintable(QStringLiteral("trial %1, killed after %2 µs: %3 bytes, neither "
+                                               "the old file nor the new one")
+                                    .arg(trial).arg(wait).arg(now.size())));
+            (now == before ? olds : news) += 1;
+            for (const QString& name : entries(dir_.path())) {
+                if (name == QLatin1String("TNV.ini"))
+                    continue;
+                QVERIFY2(leftByAKill(name), qPrintable(name));
+                leftovers.insert(name);
+            }
+        }
+        qInfo("%d kills left the old file, %d the new one", olds, news);
+        for (const QString& name : leftovers)
+            qInfo("left by a kill: %s", qPrintable(name));
+        // Kills that all came before, or all after, the replacement would prove nothing.
+        QVERIFY2(olds > 0 && news > 0, "the kills did not fall on both sides of the replacement");
+
+        // The next save is not stopped by what the kills left, and clears it.
+        writeWhole(path(), before);
+        QVERIFY(saveOnce() != Clock::duration::max());
+        QCOMPARE(contents(path()), after);
+        QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
+    }
+
+    void whatAKilledSaveLeftDoesNotStopTheNext_data()
+    {
+        QTest::addColumn<QByteArray>("lock");  // the lock file's text; null for none
+        QTest::addColumn<int>("ageSeconds");   // how long ago it was written
+        QTest::addColumn<bool>("temporary");   // a half-written temporary file beside it
+        QTest::addColumn<bool>("saved");
+
+        // A process that has ended gives a number no process holds now.
+        QProcess ended;
+        ended.start(QStringLiteral("/bin/true"));
+        ended.waitForFinished();
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray endedOwner =
+            QByteArray::number(ended.processId()) + "\ntest_settings_save\n" + host + '\n';
+
+        QTest::newRow("lock of a killed save") << endedOwner << 0 << false << true;
+        QTest::newRow("lock left empty a moment ago") << QByteArray("") << 0 << false << true;
+        QTest::newRow("lock left empty long ago") << QByteArray("") << 60 << false << true;
+        QTest::newRow("lock of garbage") << QByteArray("\x01\x02garbage", 9) << 5 << false << true;
+        QTest::newRow("half a temporary file") << QByteArray() << 0 << true << true;
+        QTest::newRow("lock and temporary file") << endedOwner << 0 << true << true;
+    }
+
+    void whatAKilledSaveLeftDoesNotStopTheNext()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, temporary);
+        QFETCH(bool, saved);
+
+        const QByteArray before = oldFile(10);
+        writeWhole(path(), before);
+        const QString lockPath = path() + QStringLiteral(".lock");
+        if (!lock.isNull()) {
+            writeWhole(lockPath, lock);
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+        }
+        const QString halfWritten = path() + QStringLiteral(".saving");
+        if (temporary)
+            writeWhole(halfWritten, before.left(before.size() / 2));
+
+        ui::SettingsStore store(path());
+        QCOMPARE(ui::WriteSettings(newValues(), store), saved);
+        maze::GameState read;
+        ui::ReadSettings(read, ui::SettingsStore(path()));
+        QCOMPARE(read.Xn, std::int16_t(60));
+        QCOMPARE(read.PointKazu, std::int16_t(1));
+        QVERIFY(contents(path()).startsWith("; kept by hand\n[General]\nVolume=3\n\n[DALVO]\nXn=60\n"));
+        QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
+    }
+
+    void aSaveWaitsForALiveHolderOfTheLockAndThenGivesUp()
+    {
+        const QByteArray before = oldFile(10);
+        writeWhole(path(), before);
+        QLockFile held(path() + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        ui::SettingsStore store(path());
+        QVERIFY(!ui::WriteSettings(newValues(), store));
+        QCOMPARE(contents(path()), before);
+        held.unlock();
+        QVERIFY(ui::WriteSettings(newValues(), store));
+        QVERIFY(contents(path()).contains("\nXn=60\n"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kSaveArgument) == 0)
+        return saveInChild(argv[2]);
+    QCoreApplication app(argc, argv);
+    SettingsSaveTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_settings_save.moc"

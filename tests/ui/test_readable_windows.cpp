@@ -16,10 +16,13 @@
 #include "ui/Shapes.h"
 #include "ui/SplashWindow.h"
 #include "tests/ui/MainWindowRig.h"
+#include "tests/fakes/DevicePixels.h"
 
 using namespace maze::testing;
 
 namespace {
+
+using ui::testing::deviceInside;
 
 // WCAG's relative luminance and contrast ratio.
 double luminance(QRgb pixel)
@@ -35,16 +38,6 @@ double contrast(QRgb a, QRgb b)
 {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The device pixels wholly inside a rectangle of logical pixels.
-QRect deviceInside(const QRect& logical, qreal scale)
-{
-    const int left = static_cast<int>(std::ceil(logical.left() * scale - 1e-6));
-    const int top = static_cast<int>(std::ceil(logical.top() * scale - 1e-6));
-    const int right = static_cast<int>(std::floor((logical.left() + logical.width()) * scale + 1e-6));
-    const int bottom = static_cast<int>(std::floor((logical.top() + logical.height()) * scale + 1e-6));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 // A picture of the window as it is on the screen, in device pixels.

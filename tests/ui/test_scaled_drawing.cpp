@@ -15,8 +15,11 @@
 #include "ui/QtServices.h"
 #include "ui/Shapes.h"
 #include "ui/SplashWindow.h"
+#include "tests/fakes/DevicePixels.h"
 
 namespace {
+
+using ui::testing::deviceInside;
 
 const QColor kGround(Qt::white);
 const QColor kInk(Qt::black);
@@ -32,16 +35,6 @@ QImage renderAt(QWidget& widget, qreal scale)
     widget.render(&image);
     image.setDevicePixelRatio(1);
     return image;
-}
-
-// The device pixels that lie wholly inside a rectangle of logical pixels.
-QRect deviceInside(const QRect& logical, qreal scale)
-{
-    const int left = static_cast<int>(std::ceil(logical.left() * scale - 1e-6));
-    const int top = static_cast<int>(std::ceil(logical.top() * scale - 1e-6));
-    const int right = static_cast<int>(std::floor((logical.left() + logical.width()) * scale + 1e-6));
-    const int bottom = static_cast<int>(std::floor((logical.top() + logical.height()) * scale + 1e-6));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 bool dark(QRgb pixel) { return qGray(pixel) < 128; }

@@ -182,9 +182,10 @@ private slots:
         // A style asked for by name must be the one in use, or the run would
         // prove nothing about it.
         const QByteArray style = qgetenv("QT_STYLE_OVERRIDE");
-        if (!style.isEmpty() &&
-            QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive) != 0)
-            QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(QString::fromLatin1(style))));
+        if (!style.isEmpty())
+            QVERIFY2(QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive) == 0,
+                     qPrintable(QStringLiteral("the style %1 is not in use; is it installed?")
+                                    .arg(QString::fromLatin1(style))));
     }
     void init() { resetRig(); }
     void cleanup()

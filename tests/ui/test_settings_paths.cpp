@@ -136,6 +136,7 @@ class SettingsPathsTest : public QObject {
 private:
     QTemporaryDir scratch_;
     bool asNobody_ = false;
+    QString program_ = QCoreApplication::applicationFilePath();
     int row_ = 0;
 
     // A folder the child may write in (unless made read-only afterwards).
@@ -159,6 +160,14 @@ private slots:
                                                                | QFile::ExeOwner | QFile::ReadOther
                                                                | QFile::ExeOther | QFile::ReadGroup
                                                                | QFile::ExeGroup));
+            // A copy of this program in the scratch folder, where nobody may run
+            // it whatever the folder this one lies in.
+            program_ = scratch_.filePath(QStringLiteral("settings-paths-child"));
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program_));
+            QVERIFY(QFile::setPermissions(program_, QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ExeOwner | QFile::ReadOther
+                                                        | QFile::ExeOther | QFile::ReadGroup
+                                                        | QFile::ExeGroup));
             qInfo("run as root: the game runs as nobody (%d), for whom permissions count",
                   int(kNobody));
         }
@@ -234,9 +243,8 @@ private slots:
                     ::_exit(126);
             });
         }
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartArgument)});
-        if (!child.waitForStarted(10000) && asNobody_)
-            QSKIP("the test program cannot be started as nobody from where it lies");
+        child.start(program_, {QString::fromLatin1(kStartArgument)});
+        QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
         QVERIFY2(child.waitForFinished(20000), "the game did not come up and end");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

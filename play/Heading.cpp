@@ -38,8 +38,8 @@ int headingCode(char heading)
 
 int Game::TurnHeading(char heading, int index)
 {
+    // A heading text other than N, S, W or E gives north, whatever the command.
     const int code = headingCode(heading);
-    DALVO_ASSERT(code >= 0);
     DALVO_ASSERT(index >= 0 && index <= 3);
     if (code < 0 || index < 0 || index > 3) {
         return kNorth;

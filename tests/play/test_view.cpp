@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "model/Assert.h"
 #include "tests/play/PlayRig.h"
 
 namespace maze::testing {
@@ -107,13 +106,8 @@ TEST(TurnHeading, FollowsTheTurnTable)
                 << headings[h] << " command " << index;
         }
     }
-#if DALVO_CHECKS_ON
-    EXPECT_DEATH(Game::TurnHeading('X', 3), "impossible state");
-    EXPECT_DEATH(Game::TurnHeading('e', 0), "impossible state");
-#else
     EXPECT_EQ(Game::TurnHeading('X', 3), 0);
     EXPECT_EQ(Game::TurnHeading('e', 0), 0);
-#endif
 }
 
 class Turning : public MiddleOfField {};

@@ -8,8 +8,10 @@
 # Return for the message boxes, the arrows to turn and Space to step.
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -109,7 +111,7 @@ def route_from(dump):
     return cells
 
 
-# Heading codes 0 N, 1 S, 2 W, 3 E; the key that turns from a heading to another.
+# The key that turns from a heading to another.
 TURNS = {
     "N": {"N": "Up", "S": "Down", "W": "Left", "E": "Right"},
     "S": {"S": "Up", "N": "Down", "E": "Left", "W": "Right"},
@@ -128,11 +130,12 @@ def direction(a, b):
 
 def main():
     game = sys.argv[1]
-    config = os.path.join(os.environ["HOME"], ".config")
-    os.makedirs(config, exist_ok=True)
+    # The game reads its settings from a folder of its own, so that the
+    # player's own settings stay as they are.
+    config = tempfile.mkdtemp(prefix="orca-walk.")
     with open(os.path.join(config, "TNV.ini"), "w") as settings:
         settings.write("[DALVO]\nXn=5\nYn=5\nPointKazu=1\nLdispFlag=1\n")
-    player = subprocess.Popen([game])
+    player = subprocess.Popen([game], env=dict(os.environ, XDG_CONFIG_HOME=config))
     try:
         wait_for(lambda: game_app() and any(w is not None and w.name == "迷路" and showing(w)
                                             and w.getRole() == pyatspi.ROLE_FRAME for w in game_app()),
@@ -181,6 +184,8 @@ def main():
     finally:
         if player.poll() is None:
             player.kill()
+            player.wait()
+        shutil.rmtree(config, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,6 @@
 // The clock and the event processing, as the play code needs them.
 #pragma once
 
-// What the game makes of the clock's readings: play time and its text.
-#include "model/ElapsedTime.h"
-
 namespace maze {
 
 class Clock {

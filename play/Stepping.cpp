@@ -4,7 +4,7 @@
 
 #include "model/Assert.h"
 #include "model/Checkpoints.h"
-#include "model/Rounding.h"
+#include "model/ElapsedTime.h"
 #include "play/Game.h"
 
 namespace maze {

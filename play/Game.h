@@ -61,7 +61,7 @@ public:
     static bool IsGameKey(int keyCode) { return keyCode == vk::Space || KeyIndex(keyCode) >= 0; }
 
     // The replay after the goal.
-    void ShowMarker(int k);
+    void ShowMarker(Marker shown);
     ReplayEnd ReplayTrack();
 
     // The hidden map toggle on the About box's author line.

@@ -86,16 +86,12 @@ void apply(const Transition& row, SealState& seal)
 
 }  // namespace
 
-void Game::ShowMarker(int k)
+void Game::ShowMarker(Marker shown)
 {
-    DALVO_ASSERT(k >= 0 && k < kMarkerCount);
-    if (k < 0 || k >= kMarkerCount) {
-        return;
-    }
     for (Marker marker : kMarkers) {
         window_.setMarkerVisible(marker, false);
     }
-    window_.setMarkerVisible(static_cast<Marker>(k), true);
+    window_.setMarkerVisible(shown, true);
 }
 
 int Game::cellMarkerLeft(int x) const { return (x - 1) * state_.CellW + kMarkerInset; }
@@ -174,7 +170,7 @@ ReplayEnd Game::ReplayTrack()
         const int to = cellMarkerLeft(maze_.TrackX[i]);
         const Move move = to > from ? Move::East : to < from ? Move::West : Move::Vertical;
         const Transition& row = transitionFor(move, seal);
-        ShowMarker(static_cast<int>(row.marker));
+        ShowMarker(row.marker);
         apply(row, seal);
         moveMarkers(to, cellMarkerTop(maze_.TrackY[i]));
         lineBetweenCentres(i - 1, i);

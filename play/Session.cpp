@@ -1,8 +1,6 @@
 // Attaching the game of a session to the window it is played on.
 #include "play/Session.h"
 
-#include "model/Assert.h"
-
 namespace maze {
 
 Game& Session::attach(GameWindow& window)
@@ -12,11 +10,5 @@ Game& Session::attach(GameWindow& window)
 }
 
 void Session::detach() { game_.reset(); }
-
-Game& Session::game()
-{
-    DALVO_ASSERT(game_.has_value());
-    return *game_;
-}
 
 }  // namespace maze

@@ -1,5 +1,6 @@
-// The one owner of a game: the game state, the maze, the services the game
-// asks for, and the game itself on the window it is played on.
+// The one owner of a game: the game state, the maze, and the game itself on
+// the window it is played on. The services the game asks for belong to the
+// program; the session only refers to them.
 #pragma once
 
 #include <optional>
@@ -38,8 +39,6 @@ public:
     Game& attach(GameWindow& window);
     // The window is going away: there is no game until the next attach.
     void detach();
-    bool attached() const { return game_.has_value(); }
-    Game& game();
 
 private:
     GameState state_;

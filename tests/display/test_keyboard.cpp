@@ -25,7 +25,6 @@
 #include "play/Game.h"
 #include "play/Session.h"
 #include "ui/AboutBox.h"
-#include "ui/DesignedControls.h"
 #include "ui/HelpWindow.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
@@ -38,8 +37,6 @@
 
 namespace {
 
-// What ctest takes for a skipped test.
-constexpr int kSkipped = 77;
 constexpr int kWaitMs = 10000;
 
 // Input through the X server, as from a keyboard and a mouse.
@@ -406,8 +403,9 @@ int main(int argc, char* argv[])
 {
     const std::string xvfb = maze::testing::XServer::program();
     if (xvfb.empty()) {
-        std::printf("Xvfb is not installed: the tests on a real display are skipped.\n");
-        return kSkipped;
+        std::fprintf(stderr, "Xvfb is not installed: the tests on a real display cannot run "
+                             "(the set-up installs the package xvfb).\n");
+        return 1;
     }
     maze::testing::XServer server;
     if (!server.start(xvfb)) {

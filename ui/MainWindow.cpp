@@ -39,15 +39,6 @@ using namespace form1;
 
 constexpr const char* kHelpFile = "Dalvo.hlp";
 
-Shape* makeShape(QWidget* parent, const ShapeDesign& design)
-{
-    auto* shape = new Shape(design.kind, design.border, parent);
-    shape->setObjectName(QString::fromUtf8(design.name));
-    shape->setAccessibleName(QString::fromUtf8(design.accessibleName));
-    shape->setGeometry(twipsRect(design.place));
-    return shape;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService& help,

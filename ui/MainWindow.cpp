@@ -316,7 +316,6 @@ void MainWindow::connectEvents()
     connect(c_.Info, &QAction::triggered, this, [this] {
         AboutBox about(game_, this);
         about.exec();
-        takeKeyboardBack();
     });
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
@@ -355,7 +354,6 @@ void MainWindow::settingsCommand()
     // Closing the dialog discards it; the next opening starts afresh.
     delete form2_.data();
     showMazeSize();
-    takeKeyboardBack();
 }
 
 // A closed dialog hands the keyboard back to the window, also where no window

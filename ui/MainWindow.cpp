@@ -45,10 +45,7 @@ MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), store_(store), help_(help), game_(session.attach(adapter_)),
-      endProgram_([this] {
-          hide();
-          QCoreApplication::exit(0);
-      })
+      endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("迷路"));

@@ -14,6 +14,12 @@ namespace ui {
 
 namespace {
 
+// The outlines, black on the box's light grey: the title's rounded, the author's square.
+constexpr ShapeDesign kTitleFrame{.name = "Shape1", .kind = Shape::Kind::RoundedRectangle,
+                                  .place = {240, 72, 3180, 732}, .ink = kDesignedInk};
+constexpr ShapeDesign kAuthorFrame{.name = "Shape2", .kind = Shape::Kind::Rectangle,
+                                   .place = {720, 864, 2508, 780}, .ink = kDesignedInk};
+
 // See-through on the box's light grey, in the designed ink.
 constexpr LabelDesign kTitle{.name = "Label1_0", .place = {288, 144, 2028, 312},
                              .caption = "迷路(Ver 1.00)", .text = kDesignedInk,
@@ -42,9 +48,8 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     setPalette(grey);
     setAutoFillBackground(true);
 
-    const QColor ink = colourOf(kDesignedInk);
-    new Outline(this, "Shape1", Outline::Corners::Rounded, {240, 72, 3180, 732}, ink);
-    new Outline(this, "Shape2", Outline::Corners::Square, {720, 864, 2508, 780}, ink);
+    makeShape(this, kTitleFrame);
+    makeShape(this, kAuthorFrame);
 
     makeLabel(this, kTitle);
     makeLabel(this, kVersion);

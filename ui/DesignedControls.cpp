@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QStringList>
 
 #include "model/Rounding.h"
@@ -129,24 +128,18 @@ void setCaptionFont(QLabel* label, const QFont& font)
     }
 }
 
-Outline::Outline(QWidget* parent, const char* name, Corners corners, const TwipsBox& place,
-                 std::optional<QColor> colour)
-    : QWidget(parent), corners_(corners), colour_(colour)
+Shape* makeShape(QWidget* parent, const ShapeDesign& design)
 {
-    setObjectName(QString::fromLatin1(name));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(twipsRect(place));
-}
-
-void Outline::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QColor colour = colour_ ? *colour_ : palette().color(QPalette::WindowText);
-    if (corners_ == Corners::Square) {
-        drawSharpOutline(painter, rect(), 1, colour);
-    } else {
-        drawSharpRoundedOutline(painter, rect(), 1, colour);
+    auto* shape = new Shape(design.kind, design.border, parent);
+    shape->setObjectName(QString::fromUtf8(design.name));
+    if (*design.accessibleName != '\0') {
+        shape->setAccessibleName(QString::fromUtf8(design.accessibleName));
     }
+    shape->setGeometry(twipsRect(design.place));
+    if (design.ink) {
+        setColour(shape, QPalette::WindowText, colourOf(*design.ink));
+    }
+    return shape;
 }
 
 QIcon gameIcon()

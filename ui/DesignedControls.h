@@ -16,6 +16,7 @@
 
 #include "model/GameState.h"
 #include "ui/Layout.h"
+#include "ui/Shapes.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -90,21 +91,18 @@ QColor systemColour(QPalette::ColorRole role);
 QColor inkOn(const QColor& ground);
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
-// An outline drawn inside its bounds, under the controls and never in the way
-// of the mouse; in the window-text colour unless given one.
-class Outline : public QWidget {
-public:
-    enum class Corners { Square, Rounded };
-    Outline(QWidget* parent, const char* name, Corners corners, const TwipsBox& place,
-            std::optional<QColor> colour = std::nullopt);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Corners corners_;
-    std::optional<QColor> colour_;
+// One outline of a layout, drawn beneath the controls; the border is in
+// pixels. Without an ink of its own it takes the window-text colour.
+struct ShapeDesign {
+    const char* name = "";
+    Shape::Kind kind = Shape::Kind::Rectangle;
+    int border = 1;
+    TwipsBox place;
+    const char* accessibleName = "";
+    std::optional<maze::Rgb> ink = std::nullopt;
 };
+
+Shape* makeShape(QWidget* parent, const ShapeDesign& design);
 
 // The game's icon at both densities.
 QIcon gameIcon();

@@ -39,25 +39,13 @@ using namespace form1;
 
 constexpr const char* kHelpFile = "Dalvo.hlp";
 
-Shape* makeShape(QWidget* parent, const ShapeDesign& design)
-{
-    auto* shape = new Shape(design.kind, design.border, parent);
-    shape->setObjectName(QString::fromUtf8(design.name));
-    shape->setAccessibleName(QString::fromUtf8(design.accessibleName));
-    shape->setGeometry(twipsRect(design.place));
-    return shape;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService& help,
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session), store_(store), help_(help), game_(session.attach(adapter_)),
-      endProgram_([this] {
-          hide();
-          QCoreApplication::exit(0);
-      })
+      endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("迷路"));
@@ -325,7 +313,6 @@ void MainWindow::connectEvents()
     connect(c_.Info, &QAction::triggered, this, [this] {
         AboutBox about(game_, this);
         about.exec();
-        takeKeyboardBack();
     });
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
@@ -364,7 +351,6 @@ void MainWindow::settingsCommand()
     // Closing the dialog discards it; the next opening starts afresh.
     delete form2_.data();
     showMazeSize();
-    takeKeyboardBack();
 }
 
 // A closed dialog hands the keyboard back to the window, also where no window

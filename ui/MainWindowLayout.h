@@ -4,7 +4,6 @@
 #pragma once
 
 #include "ui/DesignedControls.h"
-#include "ui/Shapes.h"
 
 namespace ui::form1 {
 
@@ -133,13 +132,6 @@ inline constexpr double kImage2Place[4][2] = {{0, 0}, {756, 576}, {756, 0}, {72,
 inline constexpr double kImage2Side = 480;
 
 // The outlines, beneath the labels, which sit on their edges as titles.
-struct ShapeDesign {
-    const char* name;
-    Shape::Kind kind;
-    int border;   // in pixels
-    TwipsBox place;
-    const char* accessibleName;
-};
 inline constexpr ShapeDesign kShape3{.name = "Shape3", .kind = Shape::Kind::Rectangle, .border = 1,
     .place = {108, 144, 2568, 2928}, .accessibleName = "通路内部の枠"};
 inline constexpr ShapeDesign kShape2{.name = "Shape2", .kind = Shape::Kind::Rectangle, .border = 1,

@@ -22,7 +22,6 @@
 #include "ui/DesignedControls.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
-#include "ui/Shapes.h"
 
 namespace ui {
 
@@ -76,6 +75,11 @@ QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
+
+// The outlines of the size group, of the fields and of the checkpoint count.
+constexpr ShapeDesign kShape1{.name = "Shape1", .place = {60, 360, 3024, 1632}};
+constexpr ShapeDesign kShape2{.name = "Shape2", .place = {1584, 576, 1380, 1332}};
+constexpr ShapeDesign kShape3{.name = "Shape3", .place = {3180, 1440, 2292, 492}};
 
 // Label1(0..3); the two titles have a background of their own, which covers
 // the outline where it runs behind them.
@@ -133,15 +137,9 @@ void SettingsDialog::buildControls()
 {
     Controls& c = *c_;
     // The outlines first, so that every control lies above them.
-    c.Shape1 = new Shape(Shape::Kind::Rectangle, 1, this);
-    c.Shape1->setObjectName(QStringLiteral("Shape1"));
-    c.Shape1->setGeometry(twipsRect(60, 360, 3024, 1632));
-    c.Shape2 = new Shape(Shape::Kind::Rectangle, 1, this);
-    c.Shape2->setObjectName(QStringLiteral("Shape2"));
-    c.Shape2->setGeometry(twipsRect(1584, 576, 1380, 1332));
-    c.Shape3 = new Shape(Shape::Kind::Rectangle, 1, this);
-    c.Shape3->setObjectName(QStringLiteral("Shape3"));
-    c.Shape3->setGeometry(twipsRect(3180, 1440, 2292, 492));
+    c.Shape1 = makeShape(this, kShape1);
+    c.Shape2 = makeShape(this, kShape2);
+    c.Shape3 = makeShape(this, kShape3);
 
     c.Label1[0] = makeLabel(this, kLabel1[0]);
 

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -21,16 +22,14 @@ int devicePixels(int length, double scale)
     return std::max(1, static_cast<int>(std::lround(length * std::abs(scale))));
 }
 
-}  // namespace
-
-QRect devicePixelsInside(const QPainter& painter, const QRectF& area, QTransform* toDevice)
+// The part of the device that lies wholly inside a rectangle of the painter's
+// coordinates, in device pixels; the transform the painter adds on top of its
+// world transform is put in toDevice. Only moves and scaling are expected.
+QRect devicePixelsInside(const QPainter& painter, const QRectF& area, QTransform& toDevice)
 {
     // What the painter adds to the world transform: the widget's place in its
     // window and the screen's scale.
-    const QTransform base = painter.worldTransform().inverted() * painter.deviceTransform();
-    if (toDevice != nullptr) {
-        *toDevice = base;
-    }
+    toDevice = painter.worldTransform().inverted() * painter.deviceTransform();
     const QRectF device = painter.deviceTransform().mapRect(area);
     const int left = static_cast<int>(std::ceil(device.left() - kSnap));
     const int top = static_cast<int>(std::ceil(device.top() - kSnap));
@@ -39,12 +38,40 @@ QRect devicePixelsInside(const QPainter& painter, const QRectF& area, QTransform
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour)
+// Where a border drawn inside bounds lies on the device.
+struct DeviceBorder {
+    QTransform toDevice;  // what the painter adds to its world transform
+    QRect area;           // the device pixels inside bounds; empty: nothing to draw
+    int across = 0;       // the thickness of the left and right edges, in device pixels
+    int down = 0;         // the thickness of the top and bottom edges
+};
+
+// The border of the given width (in the painter's pixels) in whole device
+// pixels, each edge no thicker than the area; std::nullopt where the painter
+// turns or shears, which leaves the border to the painter's own pixels.
+std::optional<DeviceBorder> deviceBorder(const QPainter& painter, const QRect& bounds, int width)
 {
+    DeviceBorder border;
     if (bounds.isEmpty()) {
-        return;
+        return border;
     }
     if (painter.deviceTransform().type() > QTransform::TxScale) {
+        return std::nullopt;
+    }
+    border.area = devicePixelsInside(painter, QRectF(bounds), border.toDevice);
+    if (!border.area.isEmpty()) {
+        border.across = std::min(devicePixels(width, border.toDevice.m11()), border.area.width());
+        border.down = std::min(devicePixels(width, border.toDevice.m22()), border.area.height());
+    }
+    return border;
+}
+
+}  // namespace
+
+void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour)
+{
+    const std::optional<DeviceBorder> border = deviceBorder(painter, bounds, width);
+    if (!border) {
         // Turned or sheared: whole pixel rings of the painter's own pixels.
         painter.save();
         painter.setPen(QPen(colour, 0));
@@ -55,16 +82,15 @@ void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const Q
         painter.restore();
         return;
     }
-    QTransform base;
-    const QRect area = devicePixelsInside(painter, QRectF(bounds), &base);
+    const QRect& area = border->area;
     if (area.isEmpty()) {
         return;
     }
-    const int across = std::min(devicePixels(width, base.m11()), area.width());
-    const int down = std::min(devicePixels(width, base.m22()), area.height());
+    const int across = border->across;
+    const int down = border->down;
     painter.save();
     // Device pixels from here on: nothing is scaled, so nothing is smoothed.
-    painter.setWorldTransform(base.inverted());
+    painter.setWorldTransform(border->toDevice.inverted());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(area.left(), area.top(), area.width(), down), colour);
     painter.fillRect(QRect(area.left(), area.bottom() + 1 - down, area.width(), down), colour);
@@ -75,7 +101,8 @@ void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const Q
 
 void drawSharpRoundedOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour)
 {
-    if (bounds.isEmpty()) {
+    const std::optional<DeviceBorder> border = deviceBorder(painter, bounds, width);
+    if (border && border->area.isEmpty()) {
         return;
     }
     painter.save();
@@ -83,18 +110,11 @@ void drawSharpRoundedOutline(QPainter& painter, const QRect& bounds, int width, 
     painter.setBrush(Qt::NoBrush);
     QRectF area = QRectF(bounds);
     int pen = width;
-    if (painter.deviceTransform().type() <= QTransform::TxScale) {
+    if (border) {
         // In device pixels, with a pen of whole device pixels.
-        QTransform base;
-        const QRect device = devicePixelsInside(painter, area, &base);
-        if (device.isEmpty()) {
-            painter.restore();
-            return;
-        }
-        pen = std::min(devicePixels(width, base.m11()), devicePixels(width, base.m22()));
-        pen = std::min({pen, device.width(), device.height()});
-        painter.setWorldTransform(base.inverted());
-        area = QRectF(device.left(), device.top(), device.width(), device.height());
+        pen = std::min(border->across, border->down);
+        painter.setWorldTransform(border->toDevice.inverted());
+        area = QRectF(border->area);
     }
     // The pen runs along the middle of the border, so it is inset by half its width.
     const qreal half = pen / 2.0;
@@ -109,7 +129,6 @@ Shape::Shape(Kind kind, int borderWidth, QWidget* parent)
     : QWidget(parent), kind_(kind), borderWidth_(std::max(1, borderWidth))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void Shape::paintEvent(QPaintEvent*)

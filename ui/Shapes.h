@@ -40,9 +40,4 @@ void drawSharpOutline(QPainter& painter, const QRect& bounds, int width, const Q
 // only the corners are smoothed.
 void drawSharpRoundedOutline(QPainter& painter, const QRect& bounds, int width, const QColor& colour);
 
-// The part of the device that lies wholly inside a rectangle of the painter's
-// coordinates, in device pixels; the transform the painter adds on top of its
-// world transform is put in toDevice. Only moves and scaling are expected.
-QRect devicePixelsInside(const QPainter& painter, const QRectF& area, QTransform* toDevice = nullptr);
-
 }  // namespace ui

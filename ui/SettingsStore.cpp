@@ -728,6 +728,16 @@ bool SettingsStore::write(const std::vector<std::pair<QString, QString>>& values
     const StoreFile current = readStoreFile(path_);
     if (current.found == Found::Unusable)
         return fail(current.why);
+    // Replacing the file needs only the folder's permission, but a file that
+    // whoever runs the game may not write was protected by its owner: it is
+    // left as it is.
+    const QString target = current.target.isEmpty() ? path_ : current.target;
+    if (current.found == Found::Regular
+        && ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        return fail(error == EACCES || error == EPERM ? QStringLiteral("the file is read-only")
+                                                      : errorText(error));
+    }
 
     // One save, one replacement of the whole file. Through a link, the file
     // it leads to is replaced and the link stays.
@@ -741,7 +751,6 @@ bool SettingsStore::write(const std::vector<std::pair<QString, QString>>& values
         done = edit.to;
     }
     pieces.emplace_back(data.constData() + done, data.size() - done);
-    const QString target = current.target.isEmpty() ? path_ : current.target;
     if (!replaceFile(target, current.mode, pieces, why))
         return fail(why);
     return true;

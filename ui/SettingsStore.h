@@ -31,8 +31,9 @@ public:
 
     // Puts the keys into the game's section in one replacement of the whole
     // file: a reader, or a kill at any moment, finds either the old file or
-    // the new one. The other sections stay as they are, byte for byte. False
-    // when the file could not be saved, which is reported on standard error.
+    // the new one. The other sections stay as they are, byte for byte. A file
+    // the user may not write is left as it is. False when the file could not
+    // be saved, which is reported on standard error.
     bool write(const std::vector<std::pair<QString, QString>>& values);
     bool write(const QString& key, const QString& value);
 

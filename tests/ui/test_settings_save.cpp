@@ -17,6 +17,8 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <grp.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSaveArgument = "--save-settings";
+constexpr uid_t kNobody = 65534;
 
 // What every save of these tests writes.
 maze::GameState newValues()
@@ -251,6 +254,59 @@ private slots:
         QCOMPARE(read.PointKazu, std::int16_t(1));
         QVERIFY(contents(path()).startsWith("; kept by hand\n[General]\nVolume=3\n\n[DALVO]\nXn=60\n"));
         QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
+    }
+
+    // A player may protect the file by taking away its write permission. The
+    // folder stays writable, so only the file's own permission stops the save.
+    // Run as root, the save runs as "nobody", whom permissions bind.
+    void aReadOnlyFileIsLeftAsItWas()
+    {
+        const bool asNobody = ::geteuid() == 0;
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString folder = scratch.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(QStringLiteral("TNV.ini"));
+        const QByteArray before = oldFile(10);
+        writeWhole(file, before);
+        QString program = QCoreApplication::applicationFilePath();
+        if (asNobody) {
+            // A copy of this program that nobody may run, in folders nobody may pass.
+            const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                              | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                              | QFile::ExeOther;
+            QVERIFY(QFile::setPermissions(scratch.path(), open));
+            program = scratch.filePath(QStringLiteral("save-child"));
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+            QVERIFY(QFile::setPermissions(program, open));
+            for (const QString& owned : {folder, file})
+                QCOMPARE(::chown(QFile::encodeName(owned).constData(), kNobody, kNobody), 0);
+        }
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        struct stat was {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &was), 0);
+
+        QProcess child;
+        if (asNobody) {
+            child.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                    ::_exit(126);
+            });
+        }
+        child.start(program, {QString::fromLatin1(kSaveArgument), file});
+        QVERIFY2(child.waitForFinished(10000), qPrintable(child.errorString()));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);  // the save reports that it failed
+        const QString told = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(told.contains(file) && told.contains(QLatin1String("the file is read-only")),
+                 qPrintable(told));
+
+        QCOMPARE(contents(file), before);
+        struct stat now {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &now), 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QCOMPARE(now.st_mode, was.st_mode);
+        QCOMPARE(entries(folder), QStringList{"TNV.ini"});
     }
 
     void aSaveWaitsForALiveHolderOfTheLockAndThenGivesUp()

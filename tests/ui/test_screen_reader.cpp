@@ -286,6 +286,34 @@ private slots:
         QVERIFY(heardNow[0].endsWith(QStringLiteral("X 1、Y 1。")));
     }
 
+    // A test run alone hears what it hears among the others: the next test
+    // meets the maze the first one met, and no frames held before it.
+    void eachTestMeetsTheSameMaze()
+    {
+        openWindow({{"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        const auto walls = window_->maze().Wall;
+        settle();
+        const QString first = announcer()->status();
+        QVERIFY(!first.isEmpty());
+        pump_.onHold = [] {};
+        faceOpenSide();
+        press(Qt::Key_Space);
+        QVERIFY(!pump_.holds.empty());
+
+        closeRig();
+        resetRig();
+        openWindow({{"PointKazu", "0"}});
+        QVERIFY(pump_.holds.empty());
+        QVERIFY(!pump_.onHold);
+        showWindow();
+        startGame();
+        QVERIFY(window_->maze().Wall == walls);
+        settle();
+        QCOMPARE(announcer()->status(), first);
+    }
+
     void aTurnSpeaksTheNewStatus_data()
     {
         QTest::addColumn<QString>("position");  // LdispFlag

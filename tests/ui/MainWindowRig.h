@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,9 +100,15 @@ protected:
         boxes_ = FakeBoxes{};
         help_ = FakeHelp{};
         clock_.now = 10 * 3600 + 0.25;
+        pump_.processed = 0;
         pump_.onProcess = nullptr;
         pump_.onSleep = nullptr;
+        pump_.onHold = nullptr;
         pump_.sleeps.clear();
+        pump_.holds.clear();
+        // Every test builds its mazes from the same seed, so that one run
+        // alone meets the mazes it meets among the others.
+        random_ = maze::SeededRandom{kSeed};
         ends_ = 0;
     }
 
@@ -190,7 +197,8 @@ protected:
     FakeHelp help_;
     FakeClock clock_;
     FakePump pump_{clock_};
-    maze::SeededRandom random_{20240613};
+    static constexpr std::uint64_t kSeed = 20240613;
+    maze::SeededRandom random_{kSeed};
     int ends_ = 0;
     std::unique_ptr<maze::Session> session_;
     std::unique_ptr<ui::MainWindow> window_;

@@ -4,9 +4,11 @@
 // stayed the same, and the dumps out of the reader's sight but readable.
 #include <QAccessible>
 #include <QDialog>
+#include <QHash>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <algorithm>
 #include <vector>
 
 #include "ui/Announcer.h"
@@ -98,27 +100,41 @@ private:
         return texts;
     }
 
-    // What a sighted player sees: the heading, the caption of what lies ahead
-    // with the corridor picture that is shown, and the position panel.
+    // What the status should say of where the player stands, read from the
+    // maze itself: the heading, what lies ahead by the wall grid, and the
+    // position when the settings show it.
     QString statusShown() const
     {
         const maze::GameState& state = window_->state();
+        const maze::Maze& maze = window_->maze();
+        const int x = state.PosX;
+        const int y = state.PosY;
+        const auto open = [&](char side) {
+            switch (side) {
+            case 'N': return y > 1 && (maze.Wall[y - 1][x] & maze::kSouthWall) == 0;
+            case 'S': return y < state.Yn && (maze.Wall[y][x] & maze::kSouthWall) == 0;
+            case 'W': return x > 1 && (maze.Wall[y][x - 1] & maze::kEastWall) == 0;
+            default: return x < state.Xn && (maze.Wall[y][x] & maze::kEastWall) == 0;
+            }
+        };
+        // Left and right of each heading, looking along it.
+        const QHash<char, QPair<char, char>> sides{
+            {'N', {'W', 'E'}}, {'E', {'N', 'S'}}, {'S', {'E', 'W'}}, {'W', {'S', 'N'}}};
+        const char heading = maze.Heading;
         QString ahead;
-        const QString caption = label("Label3(0)")->text();
-        if (caption == QStringLiteral("壁")) {
-            ahead = QStringLiteral("前は壁");
-        } else if (caption == QStringLiteral("EXIT")) {
+        if (heading == 'E' && x == state.Xn && y == state.Yn && state.PointState == state.PointKazu) {
             ahead = QStringLiteral("前は開いた出口");
-        } else if (!control("Image1(7)")->isHidden()) {
-            ahead = QStringLiteral("前は通路、左右に分かれ道");
-        } else if (!control("Image1(6)")->isHidden()) {
-            ahead = QStringLiteral("前は通路、左に分かれ道");
-        } else if (!control("Image1(5)")->isHidden()) {
-            ahead = QStringLiteral("前は通路、右に分かれ道");
+        } else if (!open(heading)) {
+            ahead = QStringLiteral("前は壁");
         } else {
-            ahead = QStringLiteral("前は通路");
+            const bool left = open(sides[heading].first);
+            const bool right = open(sides[heading].second);
+            ahead = left && right ? QStringLiteral("前は通路、左右に分かれ道")
+                    : left        ? QStringLiteral("前は通路、左に分かれ道")
+                    : right       ? QStringLiteral("前は通路、右に分かれ道")
+                                  : QStringLiteral("前は通路");
         }
-        QString status = headingWords(window_->maze().Heading) + QStringLiteral("。") + ahead + QStringLiteral("。");
+        QString status = headingWords(heading) + QStringLiteral("。") + ahead + QStringLiteral("。");
         if (state.LdispFlag == 1) {
             status += QStringLiteral("X %1、Y %2。").arg(state.PosX).arg(state.PosY);
         }
@@ -150,10 +166,21 @@ private:
         };
     }
 
+    bool announced() const
+    {
+        return std::any_of(heard_.begin(), heard_.end(), [this](const Heard& h) {
+            return h.type == QAccessible::ObjectShow && h.object == announcer();
+        });
+    }
+
+    // The announcer holds back what comes while a box is up until a moment
+    // after it has gone.
+    void waitForAnnouncement() { QTRY_VERIFY(announced()); }
+
     // What is said once the box is gone.
     QStringList spokenAfterBox()
     {
-        QTest::qWait(400);
+        waitForAnnouncement();
         return spoken();
     }
 
@@ -259,6 +286,34 @@ private slots:
         QVERIFY(heardNow[0].endsWith(QStringLiteral("X 1、Y 1。")));
     }
 
+    // A test run alone hears what it hears among the others: the next test
+    // meets the maze the first one met, and no frames held before it.
+    void eachTestMeetsTheSameMaze()
+    {
+        openWindow({{"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        const auto walls = window_->maze().Wall;
+        settle();
+        const QString first = announcer()->status();
+        QVERIFY(!first.isEmpty());
+        pump_.onHold = [] {};
+        faceOpenSide();
+        press(Qt::Key_Space);
+        QVERIFY(!pump_.holds.empty());
+
+        closeRig();
+        resetRig();
+        openWindow({{"PointKazu", "0"}});
+        QVERIFY(pump_.holds.empty());
+        QVERIFY(!pump_.onHold);
+        showWindow();
+        startGame();
+        QVERIFY(window_->maze().Wall == walls);
+        settle();
+        QCOMPARE(announcer()->status(), first);
+    }
+
     void aTurnSpeaksTheNewStatus_data()
     {
         QTest::addColumn<QString>("position");  // LdispFlag
@@ -313,6 +368,53 @@ private slots:
         for (const QString& status : statuses) {
             press(Qt::Key_Space);
             QCOMPARE(spoken(), QStringList{status});
+        }
+    }
+
+    void theOpeningsAreHeard_data()
+    {
+        // The walls of cells (1, 1), (2, 1) and (1, 2), each a sum of
+        // 1 (east wall) and 2 (south wall); every other cell is closed all round.
+        QTest::addColumn<QList<int>>("walls");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("statuses");  // one for each key
+        QTest::newRow("opening on the left")
+            << QList<int>{0, 3, 3} << QList<int>{Qt::Key_Right}
+            << QStringList{"南向き。前は通路、左に分かれ道。X 1、Y 1。"};
+        QTest::newRow("opening on the right")
+            << QList<int>{2, 0, 3} << QList<int>{Qt::Key_Space}
+            << QStringList{"東向き。前は通路、右に分かれ道。X 2、Y 1。"};
+        QTest::newRow("openings on both sides")
+            << QList<int>{2, 0, 3} << QList<int>{Qt::Key_Space, Qt::Key_Right}
+            << QStringList{"東向き。前は通路、右に分かれ道。X 2、Y 1。", "南向き。前は通路、左右に分かれ道。X 2、Y 1。"};
+        QTest::newRow("a dead end and back north")
+            << QList<int>{1, 3, 3} << QList<int>{Qt::Key_Right, Qt::Key_Space, Qt::Key_Down}
+            << QStringList{"南向き。前は通路。X 1、Y 1。", "南向き。前は壁。X 1、Y 2。", "北向き。前は通路。X 1、Y 2。"};
+    }
+
+    // The side openings of the cell the player stands in, by the heading.
+    void theOpeningsAreHeard()
+    {
+        QFETCH(QList<int>, walls);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, statuses);
+        openWindow({{"LdispFlag", "1"}, {"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        maze::Maze& maze = window_->maze();
+        for (int y = 1; y <= window_->state().Yn; ++y) {
+            for (int x = 1; x <= window_->state().Xn; ++x) {
+                maze.Wall[y][x] = maze::kEastWall | maze::kSouthWall;
+            }
+        }
+        maze.Wall[1][1] = std::uint8_t(walls[0]);
+        maze.Wall[1][2] = std::uint8_t(walls[1]);
+        maze.Wall[2][1] = std::uint8_t(walls[2]);
+        window_->game().TurnCommand(0, 0);
+        listen();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            press(Qt::Key(keys[i]));
+            QCOMPARE(spoken(), QStringList{statuses[i]});
         }
     }
 

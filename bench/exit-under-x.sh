@@ -18,9 +18,11 @@ for tool in Xvfb xdotool cc; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
+# shellcheck source=../tools/private-x.sh
+source "$here/tools/private-x.sh"
 work="$(mktemp -d)"
 cleanup() {
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+    stop_private_x
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -83,11 +85,7 @@ with open(path, "w") as f:
 EOF
 cp "$work/config/TNV.ini" "$work/original.ini"
 
-display=":$((200 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+private_x
 
 echo "program: $program"
 echo "settings file: $(stat -c %s "$work/original.ini") bytes"

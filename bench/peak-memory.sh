@@ -9,31 +9,26 @@ build="$(cd "${1:-$here/build}" && pwd)"
 runs="${2:-5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=../tools/private-x.sh
+source "$here/tools/private-x.sh"
 
 # Prints the peak in KiB of one run of the program, once its window titled
 # $1 is on the screen.
 peak_once() {
   local title="$1"
   shift
-  local display=":$((100 + RANDOM % 800))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  local server=$!
-  for _ in $(seq 50); do
-    DISPLAY="$display" xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  private_x
   mkdir -p "$work/config"
   rm -f "$work/pid"
   # The shell notes its own process id, then becomes the program.
-  DISPLAY="$display" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
+  XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
     /usr/bin/time -v -o "$work/time" sh -c 'echo $$ > "$0"; exec "$@"' "$work/pid" "$@" >/dev/null 2>&1 &
   local timer=$!
-  DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
+  timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
   sleep 1
   kill -TERM "$(cat "$work/pid")"
   wait "$timer" || true
-  kill "$server"
-  wait "$server" 2>/dev/null || true
+  stop_private_x
   awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time"
 }
 

@@ -15,9 +15,7 @@ namespace maze {
 
 // Command indexes of TurnCommand: the turns relative to the heading.
 inline constexpr int kForward = 0, kBack = 1, kLeft = 2, kRight = 3;
-
-// A marker stands this many pixels inside each side of its cell.
-inline constexpr int kMarkerInset = 2;
+inline constexpr int kCommandCount = 4;
 
 // Label colours of the direction labels.
 inline constexpr Rgb kLabelAtRest = 0xC0C000;

@@ -25,7 +25,9 @@ enum class View {
     OpeningLeft = 6,    // Image1(6): a corridor with an opening on the left
     OpeningsBoth = 7,   // Image1(7): a corridor with openings on both sides
 };
-inline constexpr int kViewCount = 8;
+inline constexpr std::array kViews{View::Wall,         View::Corridor,      View::Exit,
+                                   View::WalkingFirst, View::WalkingSecond, View::OpeningRight,
+                                   View::OpeningLeft,  View::OpeningsBoth};
 
 // The captions the game writes.
 enum class Caption {

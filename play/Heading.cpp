@@ -10,10 +10,11 @@ namespace maze {
 namespace {
 
 constexpr int kNorth = 0, kSouth = 1, kWest = 2, kEast = 3;
-constexpr std::array<char, 4> kHeadingLetters{'N', 'S', 'W', 'E'};
+constexpr int kHeadingCount = 4;
+constexpr std::array<char, kHeadingCount> kHeadingLetters{'N', 'S', 'W', 'E'};
 
 // New heading code for [current heading code][command index].
-constexpr int kTurns[4][4] = {
+constexpr int kTurns[kHeadingCount][kCommandCount] = {
     {kNorth, kSouth, kWest, kEast},  // facing north: forward, back, left, right
     {kSouth, kNorth, kEast, kWest},  // facing south
     {kWest, kEast, kSouth, kNorth},  // facing west
@@ -26,7 +27,7 @@ constexpr std::array<View, 4> kCorridorViews{View::Corridor, View::OpeningLeft, 
 
 int headingCode(char heading)
 {
-    for (int code = 0; code < 4; ++code) {
+    for (int code = 0; code < kHeadingCount; ++code) {
         if (kHeadingLetters[code] == heading) {
             return code;
         }
@@ -40,8 +41,8 @@ int Game::TurnHeading(char heading, int index)
 {
     // A heading text other than N, S, W or E gives north, whatever the command.
     const int code = headingCode(heading);
-    DALVO_ASSERT(index >= 0 && index <= 3);
-    if (code < 0 || index < 0 || index > 3) {
+    DALVO_ASSERT(index >= 0 && index < kCommandCount);
+    if (code < 0 || index < 0 || index >= kCommandCount) {
         return kNorth;
     }
     return kTurns[code][index];
@@ -62,15 +63,15 @@ bool Game::wallAhead(int code) const
 
 void Game::resetLabelColours()
 {
-    for (int i = 0; i < 4; ++i) {
-        window_.setDirectionColour(i, kLabelAtRest);
+    for (int command = 0; command < kCommandCount; ++command) {
+        window_.setDirectionColour(command, kLabelAtRest);
     }
 }
 
 void Game::TurnCommand(int index, int shift)
 {
-    DALVO_ASSERT(index >= 0 && index <= 3);
-    if (!playable() || index < 0 || index > 3) {
+    DALVO_ASSERT(index >= 0 && index < kCommandCount);
+    if (!playable() || index < 0 || index >= kCommandCount) {
         return;
     }
     resetLabelColours();
@@ -142,8 +143,7 @@ void Game::ShowCorridorView()
     const int mask = (left ? 1 : 0) + (right ? 2 : 0);
     const View front = kCorridorViews[mask];
 
-    for (int k = 0; k < kViewCount; ++k) {
-        const View view = static_cast<View>(k);
+    for (View view : kViews) {
         if (view != front) {
             window_.setViewVisible(view, false);
         }

@@ -12,6 +12,9 @@ namespace maze {
 
 namespace {
 
+// A marker stands this many pixels inside each side of its cell.
+constexpr int kMarkerInset = 2;
+
 enum class Move { East, West, Vertical };
 
 // The replay's counters; only their parity matters.
@@ -98,7 +101,6 @@ int Game::cellMarkerLeft(int x) const { return (x - 1) * state_.CellW + kMarkerI
 
 int Game::cellMarkerTop(int y) const { return (y - 1) * state_.CellH + kMarkerInset; }
 
-// On the smallest cells the inset leaves nothing to show.
 int Game::markerWidth() const { return std::max(0, state_.CellW - 2 * kMarkerInset); }
 
 int Game::markerHeight() const { return std::max(0, state_.CellH - 2 * kMarkerInset); }

@@ -19,11 +19,10 @@ stop() {
 }
 trap stop EXIT
 
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$work/displayfd")
+# shellcheck source=private-x.sh
+source "$(dirname "$0")/private-x.sh"
+private_x "$work/xvfb.log" || exit 1
+pids+=("$private_x_pid")
 
 dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --nopidfile >"$work/dbus.log" 2>&1 &
 pids+=($!)

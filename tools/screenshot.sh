@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Takes a picture of the main window during a game, on a private Xvfb without
-# a window manager: the game is started with Ctrl+N, its boxes are answered with
-# Return and a few steps are walked, all from the keyboard.
-#
-#   tools/screenshot.sh OUT.png [NAME=VALUE...]
-#
-# The NAME=VALUE pairs go into the game's environment, for instance
-# QT_STYLE_OVERRIDE=Adwaita-Dark or QT_SCALE_FACTOR=1.5. DALVO names the
-# program (build/ui/dalvo by default).
+# Takes a picture of the main window during a game; the usage text below says how.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
-  sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+  cat <<'EOF'
+Takes a picture of the main window during a game, on a private Xvfb without
+a window manager: the game is started with Ctrl+N, its boxes are answered with
+Return and a few steps are walked, all from the keyboard.
+
+  tools/screenshot.sh OUT.png [NAME=VALUE...]
+
+The NAME=VALUE pairs go into the game's environment, for instance
+QT_STYLE_OVERRIDE=Adwaita-Dark or QT_SCALE_FACTOR=1.5. DALVO names the
+program (build/ui/dalvo by default).
+EOF
   exit 2
 fi
 out=$1
@@ -22,23 +24,18 @@ for tool in Xvfb xdotool /usr/bin/import; do
   command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is not installed" >&2; exit 1; }
 done
 
+# shellcheck source=private-x.sh
+source "$here/tools/private-x.sh"
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 finish() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_private_x
   rm -rf "$work"
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+private_x
 
 mkdir -p "$work/config"
 env XDG_CONFIG_HOME="$work/config" "$@" "$game" >/dev/null 2>&1 &

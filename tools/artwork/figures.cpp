@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-QImage drawSeal(int index, int scale);
+#include "Artwork.h"
 
 namespace {
 
@@ -15,13 +15,6 @@ const QColor kCoat(0x8e, 0x96, 0x9e);
 const QColor kCoatDark(0x6c, 0x74, 0x7c);
 const QColor kBelly(0xcc, 0xd2, 0xd8);
 const QColor kTongue(0xe0, 0x22, 0x22);
-
-QImage transparentCanvas(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 QPen inkPen(double width)
 {

@@ -2,7 +2,7 @@
 // corridors five pixels wide with a one-pixel rim; the larger sizes widen every measure and add a
 // raised edge. Below 32 pixels five nodes would blur into a grid, so the small sizes show a maze
 // of three nodes a side, whose corridors keep at least two pixels of colour.
-#include "Icon.h"
+#include "Artwork.h"
 
 #include <QPainter>
 
@@ -11,20 +11,18 @@
 
 namespace {
 
-// The sixteen colours of the classic screen, of which these are used.
-const QColor kYellow(0xff, 0xff, 0x00);
-const QColor kCyan(0x00, 0xff, 0xff);
-const QColor kRed(0xff, 0x00, 0x00);
-const QColor kGreen(0x00, 0xff, 0x00);
-const QColor kBlue(0x00, 0x00, 0xff);
-const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kSilver(0xc0, 0xc0, 0xc0);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kOlive(0x80, 0x80, 0x00);
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kDarkGreen(0x00, 0x80, 0x00);
-const QColor kNavy(0x00, 0x00, 0x80);
+// The sixteen colours of the classic screen, in its order; its magenta is given over to the
+// transparent ground.
+constexpr QRgb kBlack = 0xff000000, kMaroon = 0xff800000, kDarkGreen = 0xff008000,
+               kOlive = 0xff808000, kNavy = 0xff000080, kPurple = 0xff800080,
+               kTeal = 0xff008080, kSilver = 0xffc0c0c0, kGrey = 0xff808080,
+               kRed = 0xffff0000, kGreen = 0xff00ff00, kYellow = 0xffffff00,
+               kBlue = 0xff0000ff, kTransparent = 0x00000000, kCyan = 0xff00ffff,
+               kWhite = 0xffffffff;
+constexpr std::array<QRgb, 16> kClassicPalette{
+    kBlack, kMaroon, kDarkGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
+    kGrey, kRed, kGreen, kYellow, kBlue, kTransparent, kCyan, kWhite,
+};
 
 // One corridor piece, between two nodes of the maze.
 struct Piece {
@@ -33,22 +31,18 @@ struct Piece {
     QColor shadow; // the darker twin in the same palette, for the raised edge
 };
 
-// Stores the icon as a true sixteen-colour picture: the classic palette, with its magenta given
-// over to the transparent ground. Every pixel drawn is one of these colours exactly.
+// Stores the icon as a true sixteen-colour picture in the classic palette. Every pixel drawn is
+// one of its colours exactly.
 QImage withClassicPalette(const QImage& drawn)
 {
-    const QList<QRgb> palette{
-        0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-        0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-        0xff0000ff, 0x00000000, 0xff00ffff, 0xffffffff,
-    };
+    const QList<QRgb> palette(kClassicPalette.begin(), kClassicPalette.end());
     const QImage argb = drawn.convertToFormat(QImage::Format_ARGB32);
     QImage indexed(argb.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
     for (int y = 0; y < argb.height(); ++y) {
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb pixel = argb.pixel(x, y);
-            const QRgb wanted = qAlpha(pixel) == 0 ? 0x00000000 : pixel;
+            const QRgb wanted = qAlpha(pixel) == 0 ? kTransparent : pixel;
             const auto found = palette.indexOf(wanted);
             Q_ASSERT(found >= 0);
             indexed.setPixel(x, y, static_cast<uint>(std::max<qsizetype>(found, 0)));
@@ -92,8 +86,8 @@ void addPiece(QList<IconRect>& out, const IconGeometry& g, const Piece& piece)
     const int b = g.bevel;
     out.append({QRect(inner.left(), inner.bottom() - b + 1, inner.width(), b), piece.shadow});
     out.append({QRect(inner.right() - b + 1, inner.top(), b, inner.height()), piece.shadow});
-    out.append({QRect(inner.left(), inner.top(), inner.width() - b, b), Qt::white});
-    out.append({QRect(inner.left(), inner.top(), b, inner.height() - b), Qt::white});
+    out.append({QRect(inner.left(), inner.top(), inner.width() - b, b), kWhite});
+    out.append({QRect(inner.left(), inner.top(), b, inner.height() - b), kWhite});
 }
 
 } // namespace
@@ -119,14 +113,13 @@ QList<IconRect> iconRects(const IconGeometry& g)
             addPiece(out, g, piece);
     // White squares mark the entrance and the exit.
     for (int node : {0, g.nodes - 1})
-        addPiece(out, g, {node, node, node, node, Qt::white, kSilver});
+        addPiece(out, g, {node, node, node, node, kWhite, kSilver});
     return out;
 }
 
 QImage drawIconAt(const IconGeometry& g)
 {
-    QImage image(g.size, g.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentCanvas(g.size);
     QPainter p(&image);
     for (const IconRect& r : iconRects(g))
         p.fillRect(r.rect, r.colour);

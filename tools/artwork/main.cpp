@@ -12,11 +12,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "Icon.h"
-
-QImage drawView(int index, int scale);
-QImage drawSplash(int scale);
-QImage drawSeal(int index, int scale);
+#include "Artwork.h"
 
 namespace {
 

@@ -16,8 +16,7 @@
 #include <limits>
 #include <vector>
 
-QImage drawView(int index, int scale);
-QImage drawSplash(int scale);
+#include "Artwork.h"
 
 namespace {
 

@@ -1,11 +1,32 @@
-// The program's icon: a small maze of coloured corridor pieces, laid out afresh for each size of
-// the icon theme and written both as pictures and as a scalable drawing.
+// The drawing entry points of draw-artwork: the views, the splash, the seal markers and the
+// program's icon, each drawn at a scale (1, or 2 for the @2x pictures).
 #pragma once
 #include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
+
+// A square picture of this many pixels, transparent all over, to draw on.
+inline QImage transparentCanvas(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The first-person view Image1(index), 0 to 7, 200 pixels square at scale 1.
+QImage drawView(int index, int scale);
+
+// The splash picture: the corridor with the title over it.
+QImage drawSplash(int scale);
+
+// The seal marker Image2(index), 0 to 3, 32 pixels square at scale 1; 2 and 3 are the mirror
+// pictures of 0 and 1.
+QImage drawSeal(int index, int scale);
+
+// The program's icon: a small maze of coloured corridor pieces, laid out afresh for each size of
+// the icon theme and written both as pictures and as a scalable drawing.
 
 // One size of the icon, in whole pixels.
 struct IconGeometry {

@@ -11,12 +11,10 @@
 #include <chrono>
 #include <optional>
 
-#include "model/Random.h"
-#include "play/Session.h"
+#include "play/Services.h"
+#include "ui/GameProgram.h"
 #include "ui/HelpService.h"
 #include "ui/MainWindow.h"
-#include "ui/QtServices.h"
-#include "ui/SettingsStore.h"
 
 namespace {
 
@@ -70,17 +68,13 @@ void BM_ExitWithLargeForeignGroup(benchmark::State& run)
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("TNV.ini"));
         writeLargeStore(path, foreignBytes);
-        ui::SettingsStore store(path);
         NoHelp help;
         NoBoxes boxes;
-        ui::SystemClock clock;
-        ui::QtEventPump pump;
-        maze::ClockSeededRandom random;
-        maze::Session session({boxes, clock, pump, random});
-        ui::MainWindow window(session, store, help);
-        // The program's own end hides the window and leaves the event loop;
-        // here only the hiding is kept, so that the next round can run.
-        window.setEndProgram([&window] { window.hide(); });
+        // The program's own end; with no event loop running, leaving it
+        // changes nothing, and each round is a program of its own.
+        ui::GameProgram program({.help = &help, .boxes = &boxes, .storePath = path});
+        program.buildMainWindow();
+        ui::MainWindow& window = *program.mainWindow();
         HideWatch watch;
         window.installEventFilter(&watch);
         window.show();
@@ -111,6 +105,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    ui::prepareApplication(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,26 +6,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
-#include "model/Random.h"
-#include "play/Session.h"
-#include "ui/Layout.h"
+#include "play/Services.h"
+#include "ui/GameProgram.h"
 #include "ui/MainWindow.h"
-#include "ui/QtHelpService.h"
-#include "ui/QtServices.h"
-#include "ui/SettingsStore.h"
-#include "ui/SplashWindow.h"
 
 namespace {
 
@@ -38,88 +31,81 @@ double millisecondsSince(Stopwatch::time_point from)
 }
 
 // A clock a second further on at every reading: the splash's wait ends after
-// a few of its polls instead of three to four seconds.
+// a few of its polls instead of three to four seconds. The hand-over comes at
+// its last reading, just before the main window is shown.
 class HurriedClock : public maze::Clock {
 public:
-    double secondsSinceMidnight() override { return now_ += 1.0; }
+    double secondsSinceMidnight() override
+    {
+        lastReading = Stopwatch::now();
+        return now_ += 1.0;
+    }
+    Stopwatch::time_point lastReading;
 
 private:
     double now_ = 36000.0;
 };
 
 // Notes the main window's first exposure and the end of its first painting,
-// then ends the run.
+// counted from the hand-over, then ends the run.
 class FrameWatch : public QObject {
 public:
-    QWidget* window = nullptr;
-    Stopwatch::time_point handOver;
+    FrameWatch(const ui::GameProgram& program, const HurriedClock& splashClock)
+        : program_(program), splashClock_(splashClock)
+    {
+    }
+
     double exposed = -1;
     double framed = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const QWidget* window = program_.mainWindow();
         if (window == nullptr) {
             return false;
         }
+        if (event->type() == QEvent::Show && watched == window && !handedOver_) {
+            handedOver_ = true;
+            handOver_ = splashClock_.lastReading;
+        } else if (!handedOver_) {
+            return false;
+        }
         if (event->type() == QEvent::Expose && exposed < 0 && watched == window->windowHandle()) {
-            exposed = millisecondsSince(handOver);
+            exposed = millisecondsSince(handOver_);
         } else if (event->type() == QEvent::Paint && framed < 0 && watched->isWidgetType() &&
                    static_cast<QWidget*>(watched)->window() == window) {
             framed = 0;
             // The frame reaches the screen when the painting that began here
             // has been flushed, before the event loop runs the next timer.
             QTimer::singleShot(0, [this] {
-                framed = millisecondsSince(handOver);
+                framed = millisecondsSince(handOver_);
                 QCoreApplication::quit();
             });
         }
         return false;
     }
+
+private:
+    const ui::GameProgram& program_;
+    const HurriedClock& splashClock_;
+    bool handedOver_ = false;
+    Stopwatch::time_point handOver_;
 };
 
-// One start of the windows, as the game's own start-up makes it; prints the
-// two figures in milliseconds.
+// One start of the windows, as the game's own start-up makes it, over a
+// settings file of its own; prints the two figures in milliseconds.
 int oneStart(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon.png"));
-    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
-    QApplication::setWindowIcon(icon);
-
+    ui::prepareApplication(app);
     QTemporaryDir folder;
-    ui::QtEventPump pump;
-    ui::QtMessageBoxes boxes(pump);
     HurriedClock splashClock;
-    ui::SystemClock clock;
-    maze::ClockSeededRandom random;
-    ui::SettingsStore store(folder.filePath(QStringLiteral("TNV.ini")));
-    ui::QtHelpService help(ui::helpFolders());
-    maze::Session session({boxes, clock, pump, random});
-
-    FrameWatch watch;
+    ui::GameProgram program(
+        {.splashClock = &splashClock, .storePath = folder.filePath(QStringLiteral("TNV.ini"))});
+    FrameWatch watch(program, splashClock);
     app.installEventFilter(&watch);
-    std::unique_ptr<ui::MainWindow> mainWindow;
-    auto buildMain = [&] {
-        if (!mainWindow) {
-            mainWindow = std::make_unique<ui::MainWindow>(session, store, help);
-            boxes.setParent(mainWindow.get());
-        }
-    };
-    auto showMain = [&] {
-        if (watch.window == nullptr) {
-            watch.handOver = Stopwatch::now();
-        }
-        buildMain();
-        watch.window = mainWindow.get();
-        mainWindow->show();
-    };
-    auto* splash = new ui::SplashWindow(splashClock, pump, showMain);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->setPrepareMain(buildMain);
-    splash->show();
+    program.start();
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     const int result = app.exec();
     std::printf("%.3f %.3f\n", watch.exposed, watch.framed);

@@ -11,24 +11,14 @@
 #include <chrono>
 #include <optional>
 
-#include "play/Services.h"
 #include "ui/GameProgram.h"
-#include "ui/HelpService.h"
 #include "ui/MainWindow.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
-
-class NoBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string&) override { return true; }
-};
-
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
 
 // Notes the moment the watched window is hidden.
 class HideWatch : public QObject {
@@ -68,8 +58,8 @@ void BM_ExitWithLargeForeignGroup(benchmark::State& run)
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("TNV.ini"));
         writeLargeStore(path, foreignBytes);
-        NoHelp help;
-        NoBoxes boxes;
+        maze::testing::FakeHelp help;
+        maze::testing::FakeBoxes boxes;
         // The program's own end; with no event loop running, leaving it
         // changes nothing, and each round is a program of its own.
         ui::GameProgram program({.help = &help, .boxes = &boxes, .storePath = path});

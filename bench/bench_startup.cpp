@@ -16,9 +16,9 @@
 
 #include <unistd.h>
 
-#include "play/Services.h"
 #include "ui/GameProgram.h"
 #include "ui/MainWindow.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
@@ -30,31 +30,14 @@ double millisecondsSince(Stopwatch::time_point from)
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - from).count();
 }
 
-// A clock a second further on at every reading: the splash's wait ends after
-// a few of its polls instead of three to four seconds. The hand-over comes at
-// its last reading, just before the main window is shown.
-class HurriedClock : public maze::Clock {
-public:
-    double secondsSinceMidnight() override
-    {
-        lastReading = Stopwatch::now();
-        return now_ += 1.0;
-    }
-    Stopwatch::time_point lastReading;
-
-private:
-    double now_ = 36000.0;
-};
-
 // Notes the main window's first exposure and the end of its first painting,
 // counted from the hand-over, then ends the run.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(const ui::GameProgram& program, const HurriedClock& splashClock)
-        : program_(program), splashClock_(splashClock)
-    {
-    }
+    explicit FrameWatch(const ui::GameProgram& program) : program_(program) {}
 
+    // The splash's last reading of its clock, which the hand-over follows at once.
+    Stopwatch::time_point lastReading;
     double exposed = -1;
     double framed = -1;
 
@@ -67,7 +50,7 @@ protected:
         }
         if (event->type() == QEvent::Show && watched == window && !handedOver_) {
             handedOver_ = true;
-            handOver_ = splashClock_.lastReading;
+            handOver_ = lastReading;
         } else if (!handedOver_) {
             return false;
         }
@@ -88,7 +71,6 @@ protected:
 
 private:
     const ui::GameProgram& program_;
-    const HurriedClock& splashClock_;
     bool handedOver_ = false;
     Stopwatch::time_point handOver_;
 };
@@ -100,10 +82,13 @@ int oneStart(int argc, char* argv[])
     QApplication app(argc, argv);
     ui::prepareApplication(app);
     QTemporaryDir folder;
-    HurriedClock splashClock;
+    // A second a reading: the splash's wait ends after a few of its polls
+    // instead of three to four seconds.
+    maze::testing::SteppingClock splashClock(36000, 1);
     ui::GameProgram program(
         {.splashClock = &splashClock, .storePath = folder.filePath(QStringLiteral("TNV.ini"))});
-    FrameWatch watch(program, splashClock);
+    FrameWatch watch(program);
+    splashClock.onReading = [&watch](int) { watch.lastReading = Stopwatch::now(); };
     app.installEventFilter(&watch);
     program.start();
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });

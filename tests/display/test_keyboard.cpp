@@ -30,6 +30,7 @@
 #include "ui/SettingsDialog.h"
 #include "ui/SplashWindow.h"
 #include "tests/display/XServer.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
@@ -51,13 +52,6 @@ bool clickAt(QPoint global)
     return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
                     QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
-
-// A clock that runs a second a reading, so that the splash waits no longer
-// than a few of its readings.
-struct SplashClock : maze::Clock {
-    double now = 1000;
-    double secondsSinceMidnight() override { return now += 1; }
-};
 
 // The splash has handed over and is destroyed.
 bool splashGone()
@@ -329,7 +323,9 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    SplashClock splashClock_;
+    // A second a reading, so that the splash waits no longer than a few of
+    // its readings.
+    maze::testing::SteppingClock splashClock_{1000, 1};
     // The game's own parts, its help viewer on the help of this build.
     std::unique_ptr<ui::GameProgram> program_;
     maze::Session* session_ = nullptr;

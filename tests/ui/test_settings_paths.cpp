@@ -20,35 +20,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "play/Services.h"
 #include "ui/GameProgram.h"
-#include "ui/HelpService.h"
 #include "ui/MainWindow.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
 constexpr const char* kStartArgument = "--start-game";
 constexpr uid_t kNobody = 65534;
-
-class AnsweringBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string&) override { return true; }
-};
-
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
-
-// A clock a second further on at every reading: the splash's wait ends after
-// a few of its polls instead of three to four seconds.
-class HurriedClock : public maze::Clock {
-public:
-    double secondsSinceMidnight() override { return now_ += 1.0; }
-
-private:
-    double now_ = 36000.0;
-};
 
 // Reports the settings the main window shows once it is on the screen, then
 // closes it, which saves them and ends the program.
@@ -79,16 +59,17 @@ private:
 };
 
 // The child: the program's own start with the user's store, the settings read
-// while the splash waits (on a hurried clock), the main window shown at the
+// while the splash waits, the main window shown at the
 // hand-over; the window reports its settings and closes, which saves them and
 // ends the program.
 int startGameInChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ui::prepareApplication(app);
-    NoHelp help;
-    AnsweringBoxes boxes;
-    HurriedClock splashClock;
+    maze::testing::FakeHelp help;
+    maze::testing::FakeBoxes boxes;
+    // A second a reading: the splash's wait ends after a few of its polls.
+    maze::testing::SteppingClock splashClock(36000, 1);
     ui::GameProgram program({.splashClock = &splashClock, .help = &help, .boxes = &boxes});
     ReportWhenShown report(program);
     app.installEventFilter(&report);

@@ -2,19 +2,12 @@
 // the main window is gone from the screen, and how long until the settings are
 // saved and the program may end. The file holds the game's group beside a
 // foreign group of about 50 MB, as another program of the same author may keep.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 #include <optional>
 
-#include "ui/GameProgram.h"
-#include "ui/MainWindow.h"
-#include "tests/fakes/FakeHelp.h"
-#include "tests/fakes/Services.h"
+#include "bench/WindowHarness.h"
 
 namespace {
 
@@ -54,22 +47,15 @@ void BM_ExitWithLargeForeignGroup(benchmark::State& run)
     const qint64 foreignBytes = run.range(0) * 1000 * 1000;
     double hiddenTotal = 0;
     for (auto _ : run) {
-        run.PauseTiming();
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("TNV.ini"));
-        writeLargeStore(path, foreignBytes);
-        maze::testing::FakeHelp help;
-        maze::testing::FakeBoxes boxes;
-        // The program's own end; with no event loop running, leaving it
-        // changes nothing, and each round is a program of its own.
-        ui::GameProgram program({.help = &help, .boxes = &boxes, .storePath = path});
-        program.buildMainWindow();
-        ui::MainWindow& window = *program.mainWindow();
+        // Each round is a program of its own, which ends as the game does:
+        // with no event loop running, leaving it changes nothing.
+        bench::WindowHarness h;
+        writeLargeStore(h.storePath(), foreignBytes);
+        ui::MainWindow& window = h.window();
         HideWatch watch;
         window.installEventFilter(&watch);
         window.show();
         QCoreApplication::processEvents();
-        run.ResumeTiming();
 
         const auto start = Stopwatch::now();
         window.close();
@@ -92,12 +78,5 @@ BENCHMARK(BM_ExitWithLargeForeignGroup)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ui::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::benchmarkMain(argc, argv, bench::Screen::Offscreen);
 }

@@ -2,11 +2,6 @@
 // over to it. Every run is a fresh process that opens the windows as the game
 // does, on a clock that makes the splash's wait short; it measures from the
 // hand-over to the window's first exposure and to the end of its first frame.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -16,9 +11,7 @@
 
 #include <unistd.h>
 
-#include "ui/GameProgram.h"
-#include "ui/MainWindow.h"
-#include "tests/fakes/Services.h"
+#include "bench/WindowHarness.h"
 
 namespace {
 
@@ -147,15 +140,10 @@ BENCHMARK(BM_MainWindowFirstFrameAfterHandOver)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::chooseScreen(bench::Screen::DisplayIfAny);
     if (argc > 1 && std::strcmp(argv[1], kOneStart) == 0) {
         int qtArgc = 1;
         return oneStart(qtArgc, argv);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

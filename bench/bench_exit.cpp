@@ -2,35 +2,16 @@
 // the main window is gone from the screen, and how long until the settings are
 // saved and the program may end. The file holds the game's group beside a
 // foreign group of about 50 MB, as another program of the same author may keep.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 #include <optional>
 
-#include "model/Random.h"
-#include "play/Session.h"
-#include "ui/HelpService.h"
-#include "ui/MainWindow.h"
-#include "ui/QtServices.h"
-#include "ui/SettingsStore.h"
+#include "bench/WindowHarness.h"
 
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
-
-class NoBoxes : public maze::MessageBoxes {
-public:
-    bool show(maze::BoxKind, const std::string&) override { return true; }
-};
-
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
 
 // Notes the moment the watched window is hidden.
 class HideWatch : public QObject {
@@ -66,26 +47,15 @@ void BM_ExitWithLargeForeignGroup(benchmark::State& run)
     const qint64 foreignBytes = run.range(0) * 1000 * 1000;
     double hiddenTotal = 0;
     for (auto _ : run) {
-        run.PauseTiming();
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("TNV.ini"));
-        writeLargeStore(path, foreignBytes);
-        ui::SettingsStore store(path);
-        NoHelp help;
-        NoBoxes boxes;
-        ui::SystemClock clock;
-        ui::QtEventPump pump;
-        maze::ClockSeededRandom random;
-        maze::Session session({boxes, clock, pump, random});
-        ui::MainWindow window(session, store, help);
-        // The program's own end hides the window and leaves the event loop;
-        // here only the hiding is kept, so that the next round can run.
-        window.setEndProgram([&window] { window.hide(); });
+        // Each round is a program of its own, which ends as the game does:
+        // with no event loop running, leaving it changes nothing.
+        bench::WindowHarness h;
+        writeLargeStore(h.storePath(), foreignBytes);
+        ui::MainWindow& window = h.window();
         HideWatch watch;
         window.installEventFilter(&watch);
         window.show();
         QCoreApplication::processEvents();
-        run.ResumeTiming();
 
         const auto start = Stopwatch::now();
         window.close();
@@ -108,11 +78,5 @@ BENCHMARK(BM_ExitWithLargeForeignGroup)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::benchmarkMain(argc, argv, bench::Screen::Offscreen);
 }

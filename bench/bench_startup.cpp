@@ -2,30 +2,16 @@
 // over to it. Every run is a fresh process that opens the windows as the game
 // does, on a clock that makes the splash's wait short; it measures from the
 // hand-over to the window's first exposure and to the end of its first frame.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QIcon>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
-#include "model/Random.h"
-#include "play/Session.h"
-#include "ui/Layout.h"
-#include "ui/MainWindow.h"
-#include "ui/QtHelpService.h"
-#include "ui/QtServices.h"
-#include "ui/SettingsStore.h"
-#include "ui/SplashWindow.h"
+#include "bench/WindowHarness.h"
 
 namespace {
 
@@ -37,89 +23,67 @@ double millisecondsSince(Stopwatch::time_point from)
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - from).count();
 }
 
-// A clock a second further on at every reading: the splash's wait ends after
-// a few of its polls instead of three to four seconds.
-class HurriedClock : public maze::Clock {
-public:
-    double secondsSinceMidnight() override { return now_ += 1.0; }
-
-private:
-    double now_ = 36000.0;
-};
-
 // Notes the main window's first exposure and the end of its first painting,
-// then ends the run.
+// counted from the hand-over, then ends the run.
 class FrameWatch : public QObject {
 public:
-    QWidget* window = nullptr;
-    Stopwatch::time_point handOver;
+    explicit FrameWatch(const ui::GameProgram& program) : program_(program) {}
+
+    // The splash's last reading of its clock, which the hand-over follows at once.
+    Stopwatch::time_point lastReading;
     double exposed = -1;
     double framed = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const QWidget* window = program_.mainWindow();
         if (window == nullptr) {
             return false;
         }
+        if (event->type() == QEvent::Show && watched == window && !handedOver_) {
+            handedOver_ = true;
+            handOver_ = lastReading;
+        } else if (!handedOver_) {
+            return false;
+        }
         if (event->type() == QEvent::Expose && exposed < 0 && watched == window->windowHandle()) {
-            exposed = millisecondsSince(handOver);
+            exposed = millisecondsSince(handOver_);
         } else if (event->type() == QEvent::Paint && framed < 0 && watched->isWidgetType() &&
                    static_cast<QWidget*>(watched)->window() == window) {
             framed = 0;
             // The frame reaches the screen when the painting that began here
             // has been flushed, before the event loop runs the next timer.
             QTimer::singleShot(0, [this] {
-                framed = millisecondsSince(handOver);
+                framed = millisecondsSince(handOver_);
                 QCoreApplication::quit();
             });
         }
         return false;
     }
+
+private:
+    const ui::GameProgram& program_;
+    bool handedOver_ = false;
+    Stopwatch::time_point handOver_;
 };
 
-// One start of the windows, as the game's own start-up makes it; prints the
-// two figures in milliseconds.
+// One start of the windows, as the game's own start-up makes it, over a
+// settings file of its own; prints the two figures in milliseconds.
 int oneStart(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ui::installFontSubstitutions();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon.png"));
-    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
-    QApplication::setWindowIcon(icon);
-
+    ui::prepareApplication(app);
     QTemporaryDir folder;
-    ui::QtEventPump pump;
-    ui::QtMessageBoxes boxes(pump);
-    HurriedClock splashClock;
-    ui::SystemClock clock;
-    maze::ClockSeededRandom random;
-    ui::SettingsStore store(folder.filePath(QStringLiteral("TNV.ini")));
-    ui::QtHelpService help(ui::helpFolders());
-    maze::Session session({boxes, clock, pump, random});
-
-    FrameWatch watch;
+    // A second a reading: the splash's wait ends after a few of its polls
+    // instead of three to four seconds.
+    maze::testing::SteppingClock splashClock(36000, 1);
+    ui::GameProgram program(
+        {.splashClock = &splashClock, .storePath = folder.filePath(QStringLiteral("TNV.ini"))});
+    FrameWatch watch(program);
+    splashClock.onReading = [&watch](int) { watch.lastReading = Stopwatch::now(); };
     app.installEventFilter(&watch);
-    std::unique_ptr<ui::MainWindow> mainWindow;
-    auto buildMain = [&] {
-        if (!mainWindow) {
-            mainWindow = std::make_unique<ui::MainWindow>(session, store, help);
-            boxes.setParent(mainWindow.get());
-        }
-    };
-    auto showMain = [&] {
-        if (watch.window == nullptr) {
-            watch.handOver = Stopwatch::now();
-        }
-        buildMain();
-        watch.window = mainWindow.get();
-        mainWindow->show();
-    };
-    auto* splash = new ui::SplashWindow(splashClock, pump, showMain);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->setPrepareMain(buildMain);
-    splash->show();
+    program.start();
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     const int result = app.exec();
     std::printf("%.3f %.3f\n", watch.exposed, watch.framed);
@@ -176,15 +140,10 @@ BENCHMARK(BM_MainWindowFirstFrameAfterHandOver)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::chooseScreen(bench::Screen::DisplayIfAny);
     if (argc > 1 && std::strcmp(argv[1], kOneStart) == 0) {
         int qtArgc = 1;
         return oneStart(qtArgc, argv);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

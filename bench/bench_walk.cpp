@@ -6,25 +6,15 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_walk
 // The main window runs on the xcb platform; a second connection of its own
 // watches the damage done to the window while a step runs.
-#include <benchmark/benchmark.h>
-
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
 
-#include "model/Random.h"
-#include "play/Session.h"
-#include "ui/HelpService.h"
-#include "ui/MainWindow.h"
-#include "ui/QtServices.h"
-#include "ui/SettingsStore.h"
-#include "tests/fakes/FakeHelp.h"
-#include "tests/fakes/Services.h"
+#include "bench/WindowHarness.h"
 
 namespace {
 
@@ -106,18 +96,6 @@ int framesSeen(const std::vector<std::uint32_t>& times)
     return frames;
 }
 
-struct Harness {
-    QTemporaryDir folder;
-    ui::SettingsStore store{folder.filePath("TNV.ini")};
-    maze::testing::FakeHelp help;
-    maze::testing::FakeBoxes boxes;
-    ui::SystemClock clock;
-    ui::QtEventPump pump;
-    maze::ClockSeededRandom random;
-    maze::Session session{{boxes, clock, pump, random}};
-    ui::MainWindow window{session, store, help};
-};
-
 // Lets every pending paint of the window reach the server.
 void settle()
 {
@@ -133,34 +111,35 @@ void BM_WalkingFramesPerStep(benchmark::State& run)
         run.SkipWithError("needs the xcb platform on an X server");
         return;
     }
-    Harness h;
-    h.window.show();
+    bench::WindowHarness h;
+    ui::MainWindow& window = h.window();
+    window.show();
     settle();
-    DamageWatch watch(static_cast<xcb_window_t>(h.window.winId()));
+    DamageWatch watch(static_cast<xcb_window_t>(window.winId()));
     if (!watch.ready()) {
         run.SkipWithError("the X server has no DAMAGE extension");
         return;
     }
-    h.window.state().Xn = 20;
-    h.window.state().Yn = 20;
-    h.window.state().PointKazu = 0;
-    h.window.game().StartGame();
+    window.state().Xn = 20;
+    window.state().Yn = 20;
+    window.state().PointKazu = 0;
+    window.game().StartGame();
     int steps = 0;
     int seen = 0;
     int fewest = 4;
     std::size_t damage = 0;
     for (auto _ : run) {
         // Face an open side; after a turn the player can always go back.
-        for (int turn = 0; turn < 4 && h.window.maze().WallFlag != 0; ++turn) {
-            h.window.game().TurnCommand(maze::kRight, 0);
+        for (int turn = 0; turn < 4 && window.maze().WallFlag != 0; ++turn) {
+            window.game().TurnCommand(maze::kRight, 0);
         }
-        if (h.window.maze().WallFlag != 0) {
-            h.window.game().TurnCommand(maze::kBack, 0);
+        if (window.maze().WallFlag != 0) {
+            window.game().TurnCommand(maze::kBack, 0);
         }
         settle();
         watch.take();
         const auto start = Stopwatch::now();
-        h.window.game().StepForward();
+        window.game().StepForward();
         const std::chrono::duration<double> took = Stopwatch::now() - start;
         // What the step sent is in the server once its connection has caught up.
         DamageWatch::roundTrip(x11->connection());
@@ -176,7 +155,7 @@ void BM_WalkingFramesPerStep(benchmark::State& run)
     run.counters["fewest_frames_seen"] = fewest;
     run.counters["damage_per_step"] =
         benchmark::Counter(static_cast<double>(damage), benchmark::Counter::kAvgIterations);
-    h.window.game().StopGame();
+    window.game().StopGame();
 }
 BENCHMARK(BM_WalkingFramesPerStep)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -184,10 +163,5 @@ BENCHMARK(BM_WalkingFramesPerStep)->Iterations(40)->UseManualTime()->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::benchmarkMain(argc, argv, bench::Screen::X);
 }

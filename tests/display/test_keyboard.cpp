@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,23 +16,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "model/Random.h"
 #include "play/Game.h"
 #include "play/Session.h"
 #include "ui/AboutBox.h"
+#include "ui/GameProgram.h"
 #include "ui/HelpWindow.h"
-#include "ui/Layout.h"
 #include "ui/MainWindow.h"
-#include "ui/QtHelpService.h"
-#include "ui/QtServices.h"
 #include "ui/SettingsDialog.h"
-#include "ui/SettingsStore.h"
 #include "ui/SplashWindow.h"
 #include "tests/display/XServer.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
@@ -56,12 +53,13 @@ bool clickAt(QPoint global)
                     QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// A clock that runs a second a reading, so that the splash waits no longer
-// than a few of its readings.
-struct SplashClock : maze::Clock {
-    double now = 1000;
-    double secondsSinceMidnight() override { return now += 1; }
-};
+// The splash has handed over and is destroyed.
+bool splashGone()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::none_of(tops.begin(), tops.end(),
+                        [](QWidget* top) { return qobject_cast<ui::SplashWindow*>(top) != nullptr; });
+}
 
 // The X key of a command index: forward, back, left, right.
 QString arrowKey(int command)
@@ -76,25 +74,22 @@ class KeyboardOnXTest : public QObject {
     Q_OBJECT
 
 private:
-    // The game as the program builds it, over a fresh store of settings.
+    // The game as the program starts it, over a fresh store of settings: the
+    // main window is built while the splash waits and shown at the hand-over.
+    // No window manager makes it the active window, the game itself does when
+    // the splash has gone.
     void openGame()
     {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        store_ = std::make_unique<ui::SettingsStore>(dir_->filePath(QStringLiteral("TNV.ini")));
-        session_ = std::make_unique<maze::Session>(maze::GameServices{boxes_, clock_, pump_, random_});
-        window_ = std::make_unique<ui::MainWindow>(*session_, *store_, help_);
-        window_->setEndProgram([] {});
-        boxes_.setParent(window_.get());
-        // Shown by the splash, as in the program: no window manager makes it
-        // the active window, the game itself does when the splash has gone.
-        SplashClock splashClock;
-        auto* splash = new ui::SplashWindow(splashClock, pump_, [this] { window_->show(); });
-        splash->setAttribute(Qt::WA_DeleteOnClose);
-        const QPointer<ui::SplashWindow> watch(splash);
-        splash->show();
-        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), kWaitMs);
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        program_ = std::make_unique<ui::GameProgram>(ui::GameProgram::Parts{
+            .splashClock = &splashClock_, .storePath = dir_->filePath(QStringLiteral("TNV.ini"))});
+        program_->start();
+        QTRY_VERIFY_WITH_TIMEOUT(splashGone(), kWaitMs);
+        window_ = program_->mainWindow();
+        QVERIFY(window_ != nullptr);
+        session_ = &program_->session();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
         QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
     }
 
@@ -328,15 +323,13 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ui::SettingsStore> store_;
-    ui::QtEventPump pump_;
-    ui::QtMessageBoxes boxes_{pump_};
-    ui::SystemClock clock_;
-    maze::ClockSeededRandom random_;
-    // The game's own help viewer, on the help of this build.
-    ui::QtHelpService help_{ui::helpFolders()};
-    std::unique_ptr<maze::Session> session_;
-    std::unique_ptr<ui::MainWindow> window_;
+    // A second a reading, so that the splash waits no longer than a few of
+    // its readings.
+    maze::testing::SteppingClock splashClock_{1000, 1};
+    // The game's own parts, its help viewer on the help of this build.
+    std::unique_ptr<ui::GameProgram> program_;
+    maze::Session* session_ = nullptr;
+    ui::MainWindow* window_ = nullptr;
     QTimer answerer_;
     bool answering_ = false;
     QString answer_ = QStringLiteral("Return");
@@ -347,7 +340,6 @@ private:
 private slots:
     void initTestCase()
     {
-        ui::installFontSubstitutions();
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is needed to send keys through the X server");
         answerer_.setInterval(50);
@@ -357,9 +349,9 @@ private slots:
 
     void cleanup()
     {
-        window_.reset();
-        session_.reset();
-        store_.reset();
+        window_ = nullptr;
+        session_ = nullptr;
+        program_.reset();
         dir_.reset();
         messageBoxes_ = aboutBoxes_ = settingsDialogs_ = 0;
     }
@@ -415,6 +407,7 @@ int main(int argc, char* argv[])
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
+    ui::prepareApplication(app);
     KeyboardOnXTest test;
     return QTest::qExec(&test, argc, argv);
 }

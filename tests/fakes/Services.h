@@ -1,6 +1,6 @@
 // Stand-ins for the services the game asks for: message boxes that answer at
-// once, a clock that moves only when told to, and an event pump whose sleeps
-// move that clock on.
+// once, a clock that moves only when told to, one that moves on at every
+// reading, and an event pump whose sleeps move the former on.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +85,33 @@ public:
         }
     }
     double now = 36000.25;
+};
+
+// A clock that moves on by a step at every reading, wrapping at midnight, so
+// that a wait on it runs through its seconds without real seconds passing.
+// It notes every reading it gives.
+class SteppingClock : public Clock {
+public:
+    SteppingClock(double start, double step) : now_(start), step_(step) {}
+    double secondsSinceMidnight() override
+    {
+        const double reading = now_;
+        now_ += step_;
+        if (now_ >= kSecondsPerDay) {
+            now_ -= kSecondsPerDay;
+        }
+        readings.push_back(reading);
+        if (onReading) {
+            onReading(static_cast<int>(readings.size()));
+        }
+        return reading;
+    }
+    std::vector<double> readings;
+    std::function<void(int)> onReading;  // runs with the count of readings so far
+
+private:
+    double now_;
+    double step_;
 };
 
 // A sleep moves the fake clock on; both calls can run a scripted event. A

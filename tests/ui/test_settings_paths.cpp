@@ -14,58 +14,35 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <grp.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/Random.h"
-#include "play/Session.h"
-#include "ui/HelpService.h"
+#include "ui/GameProgram.h"
 #include "ui/MainWindow.h"
-#include "ui/QtServices.h"
-#include "ui/SettingsStore.h"
-#include "ui/SplashWindow.h"
+#include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
 constexpr const char* kStartArgument = "--start-game";
 constexpr uid_t kNobody = 65534;
 
-class AnsweringBoxes : public maze::MessageBoxes {
+// Reports the settings the main window shows once it is on the screen, then
+// closes it, which saves them and ends the program.
+class ReportWhenShown : public QObject {
 public:
-    bool show(maze::BoxKind, const std::string&) override { return true; }
-};
+    explicit ReportWhenShown(ui::GameProgram& program) : program_(program) {}
 
-class NoHelp : public ui::HelpService {
-public:
-    void winHelp(QWidget*, const QString&, ui::HelpCommand, const QString&) override {}
-};
-
-// The child: the program's start with the user's store, the splash handing
-// over at once on a click; the main window reports its settings and closes,
-// which saves them and ends the program.
-int startGameInChild(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ui::SettingsStore store;
-    NoHelp help;
-    AnsweringBoxes boxes;
-    ui::SystemClock clock;
-    ui::QtEventPump pump;
-    maze::ClockSeededRandom random;
-    maze::Session session({boxes, clock, pump, random});
-    std::unique_ptr<ui::MainWindow> window;
-    auto showMain = [&] {
-        if (!window) {
-            window = std::make_unique<ui::MainWindow>(session, store, help);
-            window->setEndProgram([&pump, shown = window.get()] {
-                pump.setEnding();
-                shown->hide();
-                QCoreApplication::exit(0);
-            });
-            QTimer::singleShot(0, window.get(), [&window] {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ui::MainWindow* window = program_.mainWindow();
+        if (!reported_ && event->type() == QEvent::Show && window != nullptr && watched == window) {
+            reported_ = true;
+            QTimer::singleShot(0, window, [window] {
                 const maze::GameState& s = window->state();
                 std::printf("window %d %d %d %d %d %d\n", s.Xn, s.Yn, s.SepFlag, s.ColorFlag,
                             s.LdispFlag, s.PointKazu);
@@ -73,12 +50,30 @@ int startGameInChild(int argc, char** argv)
                 window->close();
             });
         }
-        window->show();
-    };
-    auto* splash = new ui::SplashWindow(clock, pump, showMain);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->show();
-    QTimer::singleShot(0, splash, [splash] { QTest::mouseClick(splash, Qt::LeftButton); });
+        return false;
+    }
+
+private:
+    ui::GameProgram& program_;
+    bool reported_ = false;
+};
+
+// The child: the program's own start with the user's store, the settings read
+// while the splash waits, the main window shown at the
+// hand-over; the window reports its settings and closes, which saves them and
+// ends the program.
+int startGameInChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ui::prepareApplication(app);
+    maze::testing::FakeHelp help;
+    maze::testing::FakeBoxes boxes;
+    // A second a reading: the splash's wait ends after a few of its polls.
+    maze::testing::SteppingClock splashClock(36000, 1);
+    ui::GameProgram program({.splashClock = &splashClock, .help = &help, .boxes = &boxes});
+    ReportWhenShown report(program);
+    app.installEventFilter(&report);
+    program.start();
     return app.exec();
 }
 

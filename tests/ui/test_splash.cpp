@@ -7,32 +7,11 @@
 #include "play/Services.h"
 #include "ui/QtServices.h"
 #include "ui/SplashWindow.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
-// A clock that moves on by a step at every reading, so that the wait runs
-// through its seconds without real seconds passing.
-class SteppingClock : public maze::Clock {
-public:
-    SteppingClock(double start, double step) : now_(start), step_(step) {}
-    double secondsSinceMidnight() override
-    {
-        const double reading = now_;
-        now_ += step_;
-        if (now_ >= 86400)
-            now_ -= 86400;
-        readings.push_back(reading);
-        if (onReading)
-            onReading(static_cast<int>(readings.size()));
-        return reading;
-    }
-    std::vector<double> readings;
-    std::function<void(int)> onReading;
-
-private:
-    double now_;
-    double step_;
-};
+using maze::testing::SteppingClock;
 
 // Sleeps take no real time: each only handles the events already waiting.
 class InstantPump : public ui::QtEventPump {

@@ -1,0 +1,80 @@
+// The program's start and end: the application set up as the game wants it,
+// the splash window first, the main window built behind it while it waits and
+// shown at the hand-over, and what ending the program does.
+#pragma once
+
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+
+#include "model/Random.h"
+#include "play/Session.h"
+#include "ui/QtHelpService.h"
+#include "ui/QtServices.h"
+#include "ui/SettingsStore.h"
+
+class QApplication;
+
+namespace ui {
+
+class HelpService;
+class MainWindow;
+class SplashWindow;
+
+// What the application needs before its first window: Qt's own texts in
+// Japanese, the designed faces mapped to installed ones, the program's name,
+// desktop file name and icon, and the warning when no face shows Japanese.
+void prepareApplication(QApplication& app);
+
+// The services, the session, the settings store and the help viewer behind
+// the windows of one run of the game.
+class GameProgram {
+public:
+    // What may stand in for the game's own parts; each one left out is the
+    // game's own.
+    struct Parts {
+        maze::Clock* splashClock = nullptr;   // the splash's wait; the system clock
+        HelpService* help = nullptr;          // Qt Help on the game's help folders
+        maze::MessageBoxes* boxes = nullptr;  // Qt message boxes over the main window
+        QString storePath = {};               // the user's TNV.ini
+    };
+
+    GameProgram();
+    explicit GameProgram(const Parts& parts);
+    ~GameProgram();
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    // Shows the splash window, which builds the main window while it waits
+    // and shows it at the hand-over.
+    void start();
+
+    // Builds the main window (which reads the settings), once; it stays
+    // hidden until the hand-over. Ending the program stops every wait and
+    // every box, then leaves the event loop.
+    void buildMainWindow();
+
+    // The main window once built, else nullptr.
+    MainWindow* mainWindow() const { return mainWindow_.get(); }
+    maze::Session& session() { return session_; }
+    QtEventPump& pump() { return pump_; }
+
+private:
+    void showMainWindow();
+
+    QtEventPump pump_;
+    QtMessageBoxes qtBoxes_{pump_};
+    maze::MessageBoxes& boxes_;
+    SystemClock clock_;
+    maze::Clock& splashClock_;
+    maze::ClockSeededRandom random_;
+    SettingsStore store_;
+    QtHelpService qtHelp_;
+    HelpService& help_;
+    maze::Session session_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    QPointer<SplashWindow> splash_;
+};
+
+}  // namespace ui

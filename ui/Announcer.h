@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -48,7 +49,7 @@ private:
     QStringList pending_;
     int pendingStatus_ = -1;  // index of the status in pending_, or -1
     QString status_;
-    bool scheduled_ = false;
+    QTimer nextAnnouncement_;  // the next announcement
     QPointer<QWidget> waitingFor_;
 };
 

@@ -3,9 +3,9 @@
 #include "ui/PlayNarrator.h"
 
 #include <QLabel>
-#include <QTimer>
 
 #include "ui/Announcer.h"
+#include "ui/DesignedControls.h"
 #include "ui/MainWindowLayout.h"
 
 namespace ui {
@@ -54,13 +54,15 @@ bool shownCoordinate(const QLabel* label)
 PlayNarrator::PlayNarrator(const MainWindowControls& controls, Announcer& announcer, QObject* parent)
     : QObject(parent), c_(controls), announcer_(announcer)
 {
+    pass_.setSingleShot(true);
+    pass_.setInterval(0);
+    connect(&pass_, &QTimer::timeout, this, &PlayNarrator::update);
 }
 
 void PlayNarrator::shownChanged()
 {
-    if (!scheduled_) {
-        scheduled_ = true;
-        QTimer::singleShot(0, this, &PlayNarrator::update);
+    if (!pass_.isActive()) {
+        pass_.start();
     }
 }
 
@@ -74,7 +76,7 @@ void PlayNarrator::linePrinted(const QString& line) { announcer_.say(line); }
 
 void PlayNarrator::update()
 {
-    scheduled_ = false;
+    pass_.stop();
     updateViewDescriptions(frontView());
     if (stepped_) {
         // Forgotten, so that the status after the step is spoken whatever it is.
@@ -103,10 +105,8 @@ int PlayNarrator::frontView() const
 void PlayNarrator::updateViewDescriptions(int front)
 {
     for (int i = 0; i < 8; ++i) {
-        const QString description = i == front ? QString::fromUtf8(form1::kViewDescriptions[i]) : QString();
-        if (c_.Image1[i]->accessibleDescription() != description) {
-            c_.Image1[i]->setAccessibleDescription(description);
-        }
+        setAccessibleDescriptionIfChanged(
+            c_.Image1[i], i == front ? QString::fromUtf8(form1::kViewDescriptions[i]) : QString());
     }
 }
 

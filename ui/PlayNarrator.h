@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "ui/MainWindowControls.h"
 
@@ -42,7 +43,7 @@ private:
 
     const MainWindowControls& c_;
     Announcer& announcer_;
-    bool scheduled_ = false;
+    QTimer pass_;  // one update per pass of the event loop
     bool stepped_ = false;
 };
 

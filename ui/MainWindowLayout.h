@@ -203,16 +203,4 @@ inline constexpr MenuEntry kSettingsEntry{.action = &MainWindowControls::Set_Dat
                                           .name = "Set_Data"};
 inline constexpr MenuDesign kHelpMenu{&MainWindowControls::helpMenu, "HELP", "help", kHelpEntries};
 
-// What the player sees in each view picture, for screen readers.
-inline constexpr const char* kViewDescriptions[8] = {
-    "正面は壁です",
-    "まっすぐ奥へ続く通路です",
-    "正面に開いた出口（EXIT）があります",
-    "通路を前へ歩いています",
-    "通路を前へ歩いています",
-    "通路です。右に分かれ道があります",
-    "通路です。左に分かれ道があります",
-    "通路です。左右に分かれ道があります",
-};
-
 }  // namespace ui::form1

@@ -27,8 +27,6 @@ public:
     // status is spoken whatever it is (as at the start of a game).
     void setStatus(const QString& text);
 
-    // What was spoken last (the object's accessible name).
-    QString spoken() const { return accessibleName(); }
     // The status spoken last; empty before the first.
     QString status() const { return status_; }
 

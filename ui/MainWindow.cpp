@@ -12,7 +12,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,7 +28,6 @@
 #include "ui/MenuKeyboard.h"
 #include "ui/PlayNarrator.h"
 #include "ui/PrintPanel.h"
-#include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
 #include "ui/Shapes.h"
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "play/Game.h"
-#include "ui/DesignedControls.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
 

@@ -7,7 +7,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
+
+#include "ui/DesignedControls.h"
 
 namespace ui {
 
@@ -45,11 +46,9 @@ constexpr int kAfterBoxMilliseconds = 250;
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(announcerFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactoryOnce(announcerFactory);
+    nextAnnouncement_.setSingleShot(true);
+    connect(&nextAnnouncement_, &QTimer::timeout, this, &Announcer::flush);
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -69,9 +68,8 @@ void Announcer::say(const QString& text)
 
 void Announcer::schedule(int milliseconds)
 {
-    if (!scheduled_ && !waitingFor_) {
-        scheduled_ = true;
-        QTimer::singleShot(milliseconds, this, &Announcer::flush);
+    if (!nextAnnouncement_.isActive() && !waitingFor_) {
+        nextAnnouncement_.start(milliseconds);
     }
 }
 
@@ -95,7 +93,7 @@ void Announcer::setStatus(const QString& text)
 
 void Announcer::flush()
 {
-    scheduled_ = false;
+    nextAnnouncement_.stop();
     if (pending_.isEmpty()) {
         return;
     }
@@ -112,9 +110,7 @@ void Announcer::flush()
     pendingStatus_ = -1;
     // Hidden, renamed while hidden, then shown: the appearance is what is spoken.
     hide();
-    if (accessibleName() != text) {
-        setAccessibleName(text);
-    }
+    setAccessibleNameIfChanged(this, text);
     show();
 }
 

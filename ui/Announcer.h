@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -26,8 +27,6 @@ public:
     // status is spoken whatever it is (as at the start of a game).
     void setStatus(const QString& text);
 
-    // What was spoken last (the object's accessible name).
-    QString spoken() const { return accessibleName(); }
     // The status spoken last; empty before the first.
     QString status() const { return status_; }
 
@@ -48,7 +47,7 @@ private:
     QStringList pending_;
     int pendingStatus_ = -1;  // index of the status in pending_, or -1
     QString status_;
-    bool scheduled_ = false;
+    QTimer nextAnnouncement_;  // the next announcement
     QPointer<QWidget> waitingFor_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -140,6 +141,30 @@ Shape* makeShape(QWidget* parent, const ShapeDesign& design)
         setColour(shape, QPalette::WindowText, colourOf(*design.ink));
     }
     return shape;
+}
+
+void setAccessibleNameIfChanged(QWidget* widget, const QString& name)
+{
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
+
+void setAccessibleDescriptionIfChanged(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
+void installAccessibleFactoryOnce(QAccessible::InterfaceFactory factory)
+{
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) != installed.end()) {
+        return;
+    }
+    installed.push_back(factory);
+    QAccessible::installFactory(factory);
 }
 
 QIcon gameIcon()

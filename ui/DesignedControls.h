@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <QAccessible>
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -103,6 +104,15 @@ struct ShapeDesign {
 };
 
 Shape* makeShape(QWidget* parent, const ShapeDesign& design);
+
+// A screen reader hears of every change of a name or description, so these
+// set one only when it differs from the one the control has.
+void setAccessibleNameIfChanged(QWidget* widget, const QString& name);
+void setAccessibleDescriptionIfChanged(QWidget* widget, const QString& description);
+
+// Adds a maker of screen-reader interfaces, the first time it is asked for;
+// later calls with the same maker change nothing.
+void installAccessibleFactoryOnce(QAccessible::InterfaceFactory factory);
 
 // The game's icon at both densities.
 QIcon gameIcon();

@@ -2,6 +2,8 @@
 // connection of every window event to the game.
 #include "ui/MainWindow.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,7 +28,6 @@
 #include "ui/MenuKeyboard.h"
 #include "ui/PlayNarrator.h"
 #include "ui/PrintPanel.h"
-#include "ui/QtServices.h"
 #include "ui/SettingsStore.h"
 #include "ui/Shapes.h"
 
@@ -236,50 +236,32 @@ void MainWindow::buildPanels()
 void MainWindow::buildMenus()
 {
     menuBar()->setNativeMenuBar(false);
-    auto name = [](QObject* object, const char* objectName) {
-        object->setObjectName(QString::fromLatin1(objectName));
+    auto place = [this](QAction* action, const MenuEntry& entry) {
+        action->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.action != nullptr) {
+            c_.*entry.action = action;
+        }
+        if (entry.shortcut) {
+            action->setShortcut(QKeySequence(*entry.shortcut));
+        }
+        if (!entry.enabled) {
+            action->setEnabled(false);
+        }
     };
-
-    c_.FILE = menuBar()->addMenu(QStringLiteral("ファイル"));
-    name(c_.FILE, "FILE");
-    c_.ReadData = c_.FILE->addAction(QStringLiteral("データの読み込み"));
-    name(c_.ReadData, "ReadData");
-    c_.SaveData = c_.FILE->addAction(QStringLiteral("データの保存"));
-    name(c_.SaveData, "SaveData");
-    // Loading and saving were never made; they stay grey for the whole run.
-    c_.ReadData->setEnabled(false);
-    c_.SaveData->setEnabled(false);
-    name(c_.FILE->addSeparator(), "dummy");
-    c_.FIN = c_.FILE->addAction(QStringLiteral("終了"));
-    name(c_.FIN, "FIN");
-    // The usual keys of the desktop, shown beside the captions; none of them
-    // is a key the game takes during play.
-    c_.FIN->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    c_.gameMenu = menuBar()->addMenu(QStringLiteral("ゲーム"));
-    name(c_.gameMenu, "game");
-    c_.START = c_.gameMenu->addAction(QStringLiteral("ゲーム開始"));
-    name(c_.START, "START");
-    c_.START->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    c_.Pause = c_.gameMenu->addAction(QStringLiteral("ゲーム中止"));
-    name(c_.Pause, "Pause");
-    c_.Pause->setEnabled(false);
-
-    c_.Set_Data = menuBar()->addAction(QStringLiteral("設定"));
-    name(c_.Set_Data, "Set_Data");
-
-    c_.helpMenu = menuBar()->addMenu(QStringLiteral("HELP"));
-    name(c_.helpMenu, "help");
-    c_.Index = c_.helpMenu->addAction(QStringLiteral("目次"));
-    name(c_.Index, "Index");
-    c_.Index->setShortcut(QKeySequence(Qt::Key_F1));
-    c_.Key_Search = c_.helpMenu->addAction(QStringLiteral("キーワードで検索"));
-    name(c_.Key_Search, "Key_Search");
-    name(c_.helpMenu->addSeparator(), "dummy2");
-    c_.About_Help = c_.helpMenu->addAction(QStringLiteral("HELPについて"));
-    name(c_.About_Help, "About_Help");
-    c_.Info = c_.helpMenu->addAction(QStringLiteral("情報"));
-    name(c_.Info, "Info");
+    auto addMenu = [this, &place](const MenuDesign& design) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        menu->setObjectName(QString::fromLatin1(design.name));
+        c_.*design.menu = menu;
+        for (const MenuEntry& entry : design.entries) {
+            place(entry.action != nullptr ? menu->addAction(QString::fromUtf8(entry.caption))
+                                          : menu->addSeparator(),
+                  entry);
+        }
+    };
+    addMenu(kFileMenu);
+    addMenu(kGameMenu);
+    place(menuBar()->addAction(QString::fromUtf8(kSettingsEntry.caption)), kSettingsEntry);
+    addMenu(kHelpMenu);
 
     // F10 opens the first menu, from where the arrows, Return and Escape
     // reach every command.
@@ -301,15 +283,16 @@ void MainWindow::connectEvents()
     connect(c_.START, &QAction::triggered, this, [this] { game_.StartGame(); });
     connect(c_.Pause, &QAction::triggered, this, [this] { game_.StopGame(); });
     connect(c_.Set_Data, &QAction::triggered, this, &MainWindow::settingsCommand);
-    connect(c_.Index, &QAction::triggered, this, [this, helpFile] {
-        help_.winHelp(this, helpFile, HelpCommand::Contents, QString());
-    });
-    connect(c_.Key_Search, &QAction::triggered, this, [this, helpFile] {
-        help_.winHelp(this, helpFile, HelpCommand::PartialKey, QString());
-    });
-    connect(c_.About_Help, &QAction::triggered, this, [this, helpFile] {
-        help_.winHelp(this, helpFile, HelpCommand::HelpOnHelp, QString());
-    });
+    const std::pair<QAction*, HelpCommand> helpEntries[] = {
+        {c_.Index, HelpCommand::Contents},
+        {c_.Key_Search, HelpCommand::PartialKey},
+        {c_.About_Help, HelpCommand::HelpOnHelp},
+    };
+    for (const auto& [action, command] : helpEntries) {
+        connect(action, &QAction::triggered, this, [this, helpFile, command = command] {
+            help_.winHelp(this, helpFile, command, QString());
+        });
+    }
     connect(c_.Info, &QAction::triggered, this, [this] {
         AboutBox about(game_, this);
         about.exec();

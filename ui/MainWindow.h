@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "play/Game.h"
 #include "play/Session.h"
 #include "ui/MainWindowControls.h"
 #include "ui/SettingsDialog.h"

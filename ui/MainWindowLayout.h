@@ -3,7 +3,13 @@
 // read against the window's design.
 #pragma once
 
+#include <optional>
+#include <span>
+
+#include <QKeyCombination>
+
 #include "ui/DesignedControls.h"
+#include "ui/MainWindowControls.h"
 
 namespace ui::form1 {
 
@@ -155,16 +161,46 @@ inline constexpr TwipsBox kPicture3{6480, 8040, 4035, 3615};
 // Timer1, the clock's tick.
 inline constexpr int kTimer1Milliseconds = 100;
 
-// What the player sees in each view picture, for screen readers.
-inline constexpr const char* kViewDescriptions[8] = {
-    "正面は壁です",
-    "まっすぐ奥へ続く通路です",
-    "正面に開いた出口（EXIT）があります",
-    "通路を前へ歩いています",
-    "通路を前へ歩いています",
-    "通路です。右に分かれ道があります",
-    "通路です。左に分かれ道があります",
-    "通路です。左右に分かれ道があります",
+// The menus. An entry without a place among the controls is a separator.
+struct MenuEntry {
+    QAction* MainWindowControls::*action = nullptr;
+    const char* caption = "";
+    const char* name = "";
+    std::optional<QKeyCombination> shortcut = std::nullopt;
+    bool enabled = true;
 };
+struct MenuDesign {
+    QMenu* MainWindowControls::*menu = nullptr;
+    const char* caption = "";
+    const char* name = "";
+    std::span<const MenuEntry> entries;
+};
+
+// The usual keys of the desktop, shown beside the captions; none of them is
+// a key the game takes during play. Loading and saving were never made; they
+// stay grey for the whole run.
+inline constexpr MenuEntry kFileEntries[] = {
+    {.action = &MainWindowControls::ReadData, .caption = "データの読み込み", .name = "ReadData", .enabled = false},
+    {.action = &MainWindowControls::SaveData, .caption = "データの保存", .name = "SaveData", .enabled = false},
+    {.name = "dummy"},
+    {.action = &MainWindowControls::FIN, .caption = "終了", .name = "FIN", .shortcut = Qt::CTRL | Qt::Key_Q},
+};
+inline constexpr MenuEntry kGameEntries[] = {
+    {.action = &MainWindowControls::START, .caption = "ゲーム開始", .name = "START", .shortcut = Qt::CTRL | Qt::Key_N},
+    {.action = &MainWindowControls::Pause, .caption = "ゲーム中止", .name = "Pause", .enabled = false},
+};
+inline constexpr MenuEntry kHelpEntries[] = {
+    {.action = &MainWindowControls::Index, .caption = "目次", .name = "Index", .shortcut = Qt::Key_F1},
+    {.action = &MainWindowControls::Key_Search, .caption = "キーワードで検索", .name = "Key_Search"},
+    {.name = "dummy2"},
+    {.action = &MainWindowControls::About_Help, .caption = "HELPについて", .name = "About_Help"},
+    {.action = &MainWindowControls::Info, .caption = "情報", .name = "Info"},
+};
+inline constexpr MenuDesign kFileMenu{&MainWindowControls::FILE, "ファイル", "FILE", kFileEntries};
+inline constexpr MenuDesign kGameMenu{&MainWindowControls::gameMenu, "ゲーム", "game", kGameEntries};
+// "設定" stands on the menu bar itself, between the game and the help menus.
+inline constexpr MenuEntry kSettingsEntry{.action = &MainWindowControls::Set_Data, .caption = "設定",
+                                          .name = "Set_Data"};
+inline constexpr MenuDesign kHelpMenu{&MainWindowControls::helpMenu, "HELP", "help", kHelpEntries};
 
 }  // namespace ui::form1

@@ -123,7 +123,6 @@ void MapPanel::paintEvent(QPaintEvent* event)
 {
     syncImage();
     QPainter painter(this);
-    painter.fillRect(event->rect(), background_);
     // The panel's place in its window and the screen's scale.
     const QTransform toDevice = painter.deviceTransform();
     // The device pixels whose centres lie on the panel.
@@ -132,8 +131,21 @@ void MapPanel::paintEvent(QPaintEvent* event)
     const QRect area(QPoint(first(exact.left()), first(exact.top())),
                      QPoint(first(exact.right()) - 1, first(exact.bottom()) - 1));
     if (toDevice.type() > QTransform::TxScale || area.isEmpty()) {
+        painter.fillRect(event->rect(), background_);
         painter.drawImage(event->rect().topLeft(), image_, event->rect());
         return;
+    }
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (whole(toDevice.m11()) && whole(toDevice.m22()) && whole(toDevice.dx()) && whole(toDevice.dy())) {
+        // Every map pixel is a block of whole device pixels already: drawn as
+        // it is, enlarged without smoothing.
+        painter.drawImage(event->rect().topLeft(), image_, event->rect());
+        return;
+    }
+    // Device pixels the panel only partly covers lie outside the copy and
+    // show the background.
+    if (!whole(exact.left()) || !whole(exact.top()) || !whole(exact.right()) || !whole(exact.bottom())) {
+        painter.fillRect(event->rect(), background_);
     }
     // In device pixels, one to one: the screen's scale smooths nothing.
     syncDeviceCopy(area, toDevice);

@@ -2,28 +2,49 @@
 // main window's captions, the view picture in front and the position labels.
 #include "ui/PlayNarrator.h"
 
+#include <array>
+
 #include <QLabel>
-#include <QTimer>
 
 #include "ui/Announcer.h"
-#include "ui/MainWindowLayout.h"
+#include "ui/DesignedControls.h"
 
 namespace ui {
 
 namespace {
 
-// What lies ahead, by the view picture in front. The exit while it is still
-// closed shows as a wall, and is heard as one.
-constexpr const char* kAhead[8] = {
-    "前は壁",
-    "前は通路",
-    "前は開いた出口",
-    "前は通路",  // the walking frames are never in front once a step is over
-    "前は通路",
-    "前は通路、右に分かれ道",
-    "前は通路、左に分かれ道",
-    "前は通路、左右に分かれ道",
+// What each view picture shows, for screen readers: its description, and
+// what lies ahead in the status while it is in front. The exit while it is
+// still closed shows as a wall, and is heard as one.
+struct ViewWords {
+    maze::View view;
+    const char* description;
+    const char* ahead;
 };
+constexpr std::array<ViewWords, maze::kViewCount> kViewWords{{
+    {maze::View::Wall, "正面は壁です", "前は壁"},
+    {maze::View::Corridor, "まっすぐ奥へ続く通路です", "前は通路"},
+    {maze::View::Exit, "正面に開いた出口（EXIT）があります", "前は開いた出口"},
+    // The walking frames are never in front once a step is over.
+    {maze::View::WalkingFirst, "通路を前へ歩いています", "前は通路"},
+    {maze::View::WalkingSecond, "通路を前へ歩いています", "前は通路"},
+    {maze::View::OpeningRight, "通路です。右に分かれ道があります", "前は通路、右に分かれ道"},
+    {maze::View::OpeningLeft, "通路です。左に分かれ道があります", "前は通路、左に分かれ道"},
+    {maze::View::OpeningsBoth, "通路です。左右に分かれ道があります", "前は通路、左右に分かれ道"},
+}};
+
+constexpr bool inViewOrder()
+{
+    for (int i = 0; i < maze::kViewCount; ++i) {
+        if (kViewWords[static_cast<std::size_t>(i)].view != static_cast<maze::View>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inViewOrder(), "kViewWords lists the views in their order");
+
+const ViewWords& wordsOf(maze::View view) { return kViewWords[static_cast<std::size_t>(view)]; }
 
 // The heading caption reads "進行方向は N " and its like.
 QString headingWords(const QString& caption)
@@ -54,13 +75,15 @@ bool shownCoordinate(const QLabel* label)
 PlayNarrator::PlayNarrator(const MainWindowControls& controls, Announcer& announcer, QObject* parent)
     : QObject(parent), c_(controls), announcer_(announcer)
 {
+    pass_.setSingleShot(true);
+    pass_.setInterval(0);
+    connect(&pass_, &QTimer::timeout, this, &PlayNarrator::update);
 }
 
 void PlayNarrator::shownChanged()
 {
-    if (!scheduled_) {
-        scheduled_ = true;
-        QTimer::singleShot(0, this, &PlayNarrator::update);
+    if (!pass_.isActive()) {
+        pass_.start();
     }
 }
 
@@ -74,24 +97,25 @@ void PlayNarrator::linePrinted(const QString& line) { announcer_.say(line); }
 
 void PlayNarrator::update()
 {
-    scheduled_ = false;
-    updateViewDescriptions(frontView());
+    pass_.stop();
+    const std::optional<maze::View> front = frontView();
+    updateViewDescriptions(front);
     if (stepped_) {
         // Forgotten, so that the status after the step is spoken whatever it is.
         announcer_.setStatus(QString());
         stepped_ = false;
     }
-    announcer_.setStatus(status());
+    announcer_.setStatus(status(front));
 }
 
 // The last shown picture among the client's children is the one on top.
-int PlayNarrator::frontView() const
+std::optional<maze::View> PlayNarrator::frontView() const
 {
-    int front = -1;
+    std::optional<maze::View> front;
     for (const QObject* child : c_.client->children()) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < maze::kViewCount; ++i) {
             if (child == c_.Image1[i] && !c_.Image1[i]->isHidden()) {
-                front = i;
+                front = static_cast<maze::View>(i);
             }
         }
     }
@@ -100,28 +124,26 @@ int PlayNarrator::frontView() const
 
 // Only the picture in front describes the view; each description is set only
 // when it changes, so that a reader gets no event for what stayed the same.
-void PlayNarrator::updateViewDescriptions(int front)
+void PlayNarrator::updateViewDescriptions(std::optional<maze::View> front)
 {
-    for (int i = 0; i < 8; ++i) {
-        const QString description = i == front ? QString::fromUtf8(form1::kViewDescriptions[i]) : QString();
-        if (c_.Image1[i]->accessibleDescription() != description) {
-            c_.Image1[i]->setAccessibleDescription(description);
-        }
+    for (int i = 0; i < maze::kViewCount; ++i) {
+        const auto view = static_cast<maze::View>(i);
+        setAccessibleDescriptionIfChanged(
+            c_.Image1[i], view == front ? QString::fromUtf8(wordsOf(view).description) : QString());
     }
 }
 
-QString PlayNarrator::status() const
+QString PlayNarrator::status(std::optional<maze::View> front) const
 {
     const QLabel* heading = c_.Label3[1];
-    const int front = frontView();
-    if (heading->isHidden() || front < 0) {
+    if (heading->isHidden() || !front) {
         return {};
     }
     const QString turned = headingWords(heading->text());
     if (turned.isEmpty()) {
         return {};
     }
-    QString text = turned + QStringLiteral("。") + QString::fromUtf8(kAhead[front]) + QStringLiteral("。");
+    QString text = turned + QStringLiteral("。") + QString::fromUtf8(wordsOf(*front).ahead) + QStringLiteral("。");
     if (shownCoordinate(c_.Label8[0]) && shownCoordinate(c_.Label8[1])) {
         text += QStringLiteral("X %1、Y %2。").arg(c_.Label8[0]->text().trimmed(), c_.Label8[1]->text().trimmed());
     }

@@ -4,9 +4,13 @@
 // shows, so it says what a sighted player sees and nothing more.
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include "play/GameWindow.h"
 #include "ui/MainWindowControls.h"
 
 namespace ui {
@@ -28,21 +32,19 @@ public:
     // A line finished on the message panel.
     void linePrinted(const QString& line);
 
-    // Brings the descriptions and the status up to date at once.
+private:
+    // Brings the descriptions and the status up to date.
     void update();
-
+    // The view picture in front, or none.
+    std::optional<maze::View> frontView() const;
+    void updateViewDescriptions(std::optional<maze::View> front);
     // The status for what the window shows now; empty while no game is being
     // played (the heading is shown only then).
-    QString status() const;
-    // The view picture in front, 0 to 7, or -1 when none is shown.
-    int frontView() const;
-
-private:
-    void updateViewDescriptions(int front);
+    QString status(std::optional<maze::View> front) const;
 
     const MainWindowControls& c_;
     Announcer& announcer_;
-    bool scheduled_ = false;
+    QTimer pass_;  // one update per pass of the event loop
     bool stepped_ = false;
 };
 

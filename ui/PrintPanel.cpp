@@ -9,7 +9,8 @@
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
+
+#include "ui/DesignedControls.h"
 
 namespace ui {
 
@@ -95,11 +96,10 @@ QAccessibleInterface* printPanelFactory(const QString& className, QObject* objec
 
 PrintPanel::PrintPanel(QWidget* parent) : QFrame(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(printPanelFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactoryOnce(printPanelFactory);
+    publish_.setSingleShot(true);
+    publish_.setInterval(0);
+    connect(&publish_, &QTimer::timeout, this, &PrintPanel::publishText);
     // The classic sunken panel with its two-pixel frame.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setAutoFillBackground(true);
@@ -149,19 +149,14 @@ void PrintPanel::printed()
     update();
     // The description follows once per pass of the event loop, however many
     // statements were printed: a dump prints hundreds of them in one go.
-    if (!publishing_) {
-        publishing_ = true;
-        QTimer::singleShot(0, this, &PrintPanel::publishText);
+    if (!publish_.isActive()) {
+        publish_.start();
     }
 }
 
 void PrintPanel::publishText()
 {
-    publishing_ = false;
-    const QString now = text();
-    if (accessibleDescription() != now) {
-        setAccessibleDescription(now);
-    }
+    setAccessibleDescriptionIfChanged(this, text());
 }
 
 void PrintPanel::paintEvent(QPaintEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QStringList>
+#include <QTimer>
 
 #include "model/Messages.h"
 
@@ -41,7 +42,7 @@ private:
 
     // Every line so far; the last one is where the print position is.
     QStringList lines_{QString()};
-    bool publishing_ = false;
+    QTimer publish_;  // the text is published once per pass of the event loop
 };
 
 }  // namespace ui

@@ -32,6 +32,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include "model/Assert.h"
 #include "model/Rounding.h"
 
 namespace ui {
@@ -124,34 +125,32 @@ StoreFile readStoreFile(const QString& path)
     }
     // The path may have been replaced in between; what was opened counts.
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        result.found = Found::Unusable;
+        result.why = errorText(error);
+        return result;
+    }
+    if (!S_ISREG(opened.st_mode)) {
         ::close(fd);
         result.found = Found::Unusable;
         result.why = kindOf(opened.st_mode);
         return result;
     }
-    QByteArray bytes;
-    qsizetype used = 0;
-    bytes.resize(static_cast<qsizetype>(std::max<off_t>(opened.st_size, 0)) + 4096);
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + used, static_cast<size_t>(bytes.size() - used));
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            result.found = Found::Unusable;
-            result.why = errorText(error);
-            return result;
-        }
-        used += got;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.found = Found::Unusable;
+        result.why = file.errorString();
+        return result;
     }
-    ::close(fd);
-    bytes.truncate(used);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.found = Found::Unusable;
+        result.why = file.errorString();
+        return result;
+    }
     result.found = Found::Regular;
     result.bytes = std::move(bytes);
     result.mode = opened.st_mode & 07777;
@@ -272,8 +271,8 @@ QString unescapedName(const char* d, qsizetype from, qsizetype to)
     return name;
 }
 
-// The section a header line opens; "[General]" stands for the keys outside
-// any section, "[%General]" for a section of that name.
+// The section a header line opens, its name unescaped. ("[General]" and
+// "[%General]" mean something of their own, but neither is the game's section.)
 QString sectionName(const QByteArray& data, const Line& line)
 {
     const char* d = data.constData();
@@ -281,10 +280,6 @@ QString sectionName(const QByteArray& data, const Line& line)
     while (close < line.end && d[close] != ']')
         ++close;
     const QByteArray inside = QByteArray(d + line.start + 1, close - line.start - 1).trimmed();
-    if (inside.compare("general", Qt::CaseInsensitive) == 0)
-        return QString();
-    if (inside.compare("%general", Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(inside.mid(1));
     return unescapedName(inside.constData(), 0, inside.size());
 }
 
@@ -297,8 +292,9 @@ QString keyName(const QByteArray& data, const Line& line)
     return unescapedName(d, line.start, end);
 }
 
-// A stored value as text: quotes and backslash escapes undone, and of a list
-// ("30, 40") its first item. Nothing else is made of it.
+// A stored value as text, with quotes and backslash escapes undone. Nothing
+// else is made of it; of a list ("30,40") the number read from it is the
+// first item's.
 QString valueText(const QByteArray& data, const Line& line)
 {
     const char* d = data.constData();
@@ -322,8 +318,6 @@ QString valueText(const QByteArray& data, const Line& line)
             keep = text.size();
             continue;
         }
-        if (c == ',' && !quoted)
-            break;
         if (c == '\\' && i + 1 < to) {
             flush(i);
             const char e = d[i + 1];
@@ -409,33 +403,21 @@ std::map<QString, QString> readGameSection(const QByteArray& data)
     return values;
 }
 
-// A value as it goes into the file; quoted when it would not read back as it is.
-QByteArray escapedValue(const QString& value)
+// True when the text reads back as it is written, without quotes or escapes.
+bool isPlainValue(const QByteArray& utf8)
 {
-    const QByteArray utf8 = value.toUtf8();
-    bool plain = !utf8.startsWith(' ') && !utf8.endsWith(' ');
-    for (const char c : utf8)
-        plain = plain && c != '"' && c != '\\' && c != ';' && c != ',' && c != '=' && c != '\t'
-                && static_cast<unsigned char>(c) >= 0x20;
-    if (plain)
-        return utf8;
-    QByteArray quoted = "\"";
-    for (const char c : utf8) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            quoted += "\\x" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
+    return !utf8.startsWith(' ') && !utf8.endsWith(' ')
+           && std::none_of(utf8.begin(), utf8.end(), [](char c) {
+                  return c == '"' || c == '\\' || c == ';' || c == ',' || c == '='
+                         || static_cast<unsigned char>(c) < 0x20;
+              });
 }
 
 QByteArray keyLine(const QString& key, const QString& value)
 {
-    return key.toUtf8() + '=' + escapedValue(value);
+    const QByteArray text = value.toUtf8();
+    DALVO_ASSERT(isPlainValue(text));
+    return key.toUtf8() + '=' + text;
 }
 
 struct Edit {
@@ -576,19 +558,22 @@ private:
 
 using Piece = std::pair<const char*, qsizetype>;
 
-bool writeAll(int fd, Piece piece)
+// 0 when the whole piece is written, else the error.
+int writeAll(int fd, Piece piece)
 {
     auto [data, left] = piece;
     while (left > 0) {
         const ssize_t done = ::write(fd, data, static_cast<size_t>(left));
         if (done < 0 && errno == EINTR)
             continue;
-        if (done <= 0)
-            return false;
+        if (done < 0)
+            return errno;
+        if (done == 0)
+            return EIO;  // nothing written, and no error to tell
         data += done;
         left -= done;
     }
-    return true;
+    return 0;
 }
 
 // The new text goes to a temporary file beside the target, reaches the disk,
@@ -609,20 +594,16 @@ bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& p
         why = errorText(errno);
         return false;
     }
-    bool ok = mode == 0 || ::fchmod(fd, mode) == 0;
-    for (const Piece& piece : pieces)
-        ok = ok && writeAll(fd, piece);
-    ok = ok && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
+    int error = mode != 0 && ::fchmod(fd, mode) != 0 ? errno : 0;
+    for (auto piece = pieces.begin(); error == 0 && piece != pieces.end(); ++piece)
+        error = writeAll(fd, *piece);
+    if (error == 0 && ::fsync(fd) != 0)
         error = errno;
-    }
-    if (ok && ::rename(temporary.constData(), name.constData()) != 0) {
-        ok = false;
+    if (::close(fd) != 0 && error == 0)
         error = errno;
-    }
-    if (!ok) {
+    if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.constData());
         why = errorText(error);
         return false;

@@ -33,16 +33,16 @@ public:
     // file: a reader, or a kill at any moment, finds either the old file or
     // the new one. The other sections stay as they are, byte for byte. A file
     // the user may not write is left as it is. False when the file could not
-    // be saved, which is reported on standard error.
+    // be saved, which is reported on standard error. The values are plain
+    // texts such as numbers: no quotes, backslashes, ';', ',', '=' or control
+    // characters, and no blanks at either end.
     bool write(const std::vector<std::pair<QString, QString>>& values);
     bool write(const QString& key, const QString& value);
 
-    // True once the path was found to be something other than a readable
-    // regular file; the store then never writes there.
-    bool leftAlone() const { return leftAlone_; }
-
 private:
     QString path_;
+    // Set once the path was found to be something other than a readable
+    // regular file; the store then never writes there.
     mutable bool leftAlone_ = false;
 };
 

@@ -70,7 +70,6 @@ const char* const kViewerHelp =
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("helpBrowser"));
-    setOpenExternalLinks(false);
 }
 
 void HelpBrowser::setEngine(QHelpEngine* engine)
@@ -81,6 +80,11 @@ void HelpBrowser::setEngine(QHelpEngine* engine)
 QUrl HelpBrowser::viewerHelpUrl()
 {
     return QUrl(QStringLiteral("dalvo-viewer:/usage.html"));
+}
+
+QUrl HelpBrowser::resolved(const QUrl& name) const
+{
+    return source().isValid() ? source().resolved(name) : name;
 }
 
 bool HelpBrowser::isOwnPage(const QUrl& url) const
@@ -96,7 +100,7 @@ QVariant HelpBrowser::loadResource(int, const QUrl& name)
 {
     // The text browser cannot read the compressed help itself; and it reads
     // nothing else, so a page cannot pull in a local file either.
-    const QUrl url = source().isValid() ? source().resolved(name) : name;
+    const QUrl url = resolved(name);
     if (!isOwnPage(url))
         return QVariant();
     if (url.scheme() == QLatin1String("qthelp"))
@@ -108,7 +112,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 {
     // Every way to a page comes here: a click on a link, the contents, the
     // index, back and forward.
-    const QUrl url = source().isValid() ? source().resolved(name) : name;
+    const QUrl url = resolved(name);
     if (name.isEmpty() || isOwnPage(url)) {
         QTextBrowser::doSetSource(name, type);
         return;

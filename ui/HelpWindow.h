@@ -30,14 +30,16 @@ public:
     // The page with the viewer's instructions, built into the viewer.
     static QUrl viewerHelpUrl();
 
-    // Whether the address is a page or a picture of the open help, or the
-    // viewer's instructions.
-    bool isOwnPage(const QUrl& url) const;
-
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
+    // The address as a link on the page shown now leads to it.
+    QUrl resolved(const QUrl& name) const;
+    // Whether the address is a page or a picture of the open help, or the
+    // viewer's instructions.
+    bool isOwnPage(const QUrl& url) const;
+
     QPointer<QHelpEngine> engine_;
 };
 

@@ -33,16 +33,17 @@ bool isSet(const EnvironmentLookup& environment, const char* name)
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
-    for (const std::string& argument : arguments) {
-        if (argument == "-h" || argument == "--help")
-            return {CommandLineRequest::Help, {}};
-        if (argument == "-v" || argument == "--version")
-            return {CommandLineRequest::Version, {}};
-        if (argument.size() > 1 && argument.front() == '-')
-            return {CommandLineRequest::Mistake, "unknown option '" + argument + "'"};
-        return {CommandLineRequest::Mistake, "unexpected argument '" + argument + "'"};
-    }
-    return {};
+    // The first argument decides; whatever follows it is not looked at.
+    if (arguments.empty())
+        return {};
+    const std::string& argument = arguments.front();
+    if (argument == "-h" || argument == "--help")
+        return {CommandLineRequest::Help, {}};
+    if (argument == "-v" || argument == "--version")
+        return {CommandLineRequest::Version, {}};
+    if (argument.size() > 1 && argument.front() == '-')
+        return {CommandLineRequest::Mistake, "unknown option '" + argument + "'"};
+    return {CommandLineRequest::Mistake, "unexpected argument '" + argument + "'"};
 }
 
 std::string usageText()

@@ -3,7 +3,6 @@
 #include "ui/FontWarning.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace ui {
 

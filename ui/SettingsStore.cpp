@@ -32,6 +32,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include "model/Assert.h"
 #include "model/Rounding.h"
 
 namespace ui {
@@ -415,7 +416,7 @@ bool isPlainValue(const QByteArray& utf8)
 QByteArray keyLine(const QString& key, const QString& value)
 {
     const QByteArray text = value.toUtf8();
-    Q_ASSERT(isPlainValue(text));
+    DALVO_ASSERT(isPlainValue(text));
     return key.toUtf8() + '=' + text;
 }
 

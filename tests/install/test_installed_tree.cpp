@@ -11,25 +11,23 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "../fakes/Files.h"
+
 namespace {
+
+using maze::testing::fileContents;
 
 const QString kPrefix = QStringLiteral(DALVO_PREFIX);
 const QString kId = QStringLiteral(DALVO_APP_ID);
 
 QString installed(const QString& path) { return QDir(kPrefix).filePath(path); }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The [Desktop Entry] group as key/value pairs; keys with a locale keep it ("Name[ja]").
 QMap<QString, QString> desktopEntry(const QString& path)
 {
     QMap<QString, QString> entry;
     bool inGroup = false;
-    for (const QByteArray& raw : readAll(path).split('\n')) {
+    for (const QByteArray& raw : fileContents(path).split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inGroup = line == QLatin1String("[Desktop Entry]");
@@ -209,11 +207,11 @@ void InstalledTreeTest::scalableIconIsADrawing()
 
 void InstalledTreeTest::manualPageAndLicence()
 {
-    const QByteArray manual = readAll(installed(QStringLiteral("share/man/man6/dalvo.6.gz")));
+    const QByteArray manual = fileContents(installed(QStringLiteral("share/man/man6/dalvo.6.gz")));
     QVERIFY(manual.startsWith("\x1f\x8b"));  // compressed, as man expects
-    const QByteArray licence = readAll(installed(QStringLiteral("share/doc/dalvo/copyright")));
+    const QByteArray licence = fileContents(installed(QStringLiteral("share/doc/dalvo/copyright")));
     QVERIFY(!licence.isEmpty());
-    QCOMPARE(licence, readAll(QStringLiteral(DALVO_LICENSE)));
+    QCOMPARE(licence, fileContents(QStringLiteral(DALVO_LICENSE)));
 }
 
 QTEST_GUILESS_MAIN(InstalledTreeTest)

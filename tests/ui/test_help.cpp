@@ -20,20 +20,14 @@
 #include "ui/HelpService.h"
 #include "ui/QtHelpService.h"
 #include "ui/HelpWindow.h"
+#include "tests/fakes/Files.h"
 #include "tests/fakes/Services.h"
 
 namespace {
 
 using maze::testing::FakeBoxes;
 using Shown = maze::testing::Box;
-
-void touch(const QString& path, const QByteArray& bytes = {})
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
-}
+using maze::testing::writeFile;
 
 QString pageOf(const QUrl& url)
 {
@@ -128,10 +122,10 @@ private slots:
         QDir dir(scratch_.path());
         dir.mkpath("first");
         dir.mkpath("second");
-        touch(dir.filePath("first/dalvo.QHC"));
-        touch(dir.filePath("first/Notes.qch"));
-        touch(dir.filePath("second/Dalvo.qhc"));
-        touch(dir.filePath("second/Other.qhc"));
+        writeFile(dir.filePath("first/dalvo.QHC"));
+        writeFile(dir.filePath("first/Notes.qch"));
+        writeFile(dir.filePath("second/Dalvo.qhc"));
+        writeFile(dir.filePath("second/Other.qhc"));
         const QStringList folders{dir.filePath("missing"), dir.filePath("first"),
                                   dir.filePath("second")};
         QCOMPARE(ui::findHelpCollection(asked, folders),
@@ -333,7 +327,7 @@ private slots:
         QDir dir(scratch_.path());
         dir.mkpath("broken");
         QByteArray garbage(4096, '\x5a');
-        touch(dir.filePath("broken/Dalvo.qhc"), garbage);
+        writeFile(dir.filePath("broken/Dalvo.qhc"), garbage);
         auto help = viewer({dir.filePath("broken")});
         help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         QCOMPARE(boxes_.shown, (std::vector<Shown>{

@@ -22,33 +22,25 @@
 #include <thread>
 #include <unistd.h>
 
+#include "tests/fakes/SettingsFiles.h"
 #include "ui/SettingsStore.h"
 
 namespace {
 
+using maze::testing::fileContents;
+using maze::testing::kNewSettingsLines;
+using maze::testing::newSettings;
+using maze::testing::writeFile;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSaveArgument = "--save-settings";
 constexpr uid_t kNobody = 65534;
 
-// What every save of these tests writes.
-maze::GameState newValues()
-{
-    maze::GameState state;
-    state.Xn = 60;
-    state.Yn = 5;
-    state.SepFlag = 3;
-    state.ColorFlag = 4;
-    state.LdispFlag = 0;
-    state.PointKazu = 1;
-    return state;
-}
-
 // The child: says that it is about to save, then saves.
 int saveInChild(const char* path)
 {
     ui::SettingsStore store(QString::fromLocal8Bit(path));
-    const maze::GameState state = newValues();
+    const maze::GameState state = newSettings();
     const char saving[] = "saving\n";
     if (::write(STDOUT_FILENO, saving, sizeof saving - 1) < 0)
         return 2;
@@ -66,19 +58,6 @@ QByteArray oldFile(int foreignLines)
     for (int line = 0; line < foreignLines; ++line)
         bytes += "key" + QByteArray::number(line).rightJustified(7, '0') + '=' + value + '\n';
     return bytes;
-}
-
-void writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
 QStringList entries(const QString& folder)
@@ -142,17 +121,17 @@ private slots:
     void aKillDuringTheSaveLeavesTheOldFileOrTheNewOne()
     {
         const QByteArray before = oldFile(20000);  // about 2 MB
-        writeWhole(path(), before);
+        writeFile(path(), before);
         std::vector<Clock::duration> takes;
         for (int i = 0; i < 5; ++i) {
             takes.push_back(saveOnce());
             QVERIFY2(takes.back() != Clock::duration::max(), "a save without a kill fails");
         }
-        const QByteArray after = contents(path());
+        const QByteArray after = fileContents(path());
         // The new file: the six values replaced in place, everything else as it was.
         QByteArray expected = before;
         expected.replace("Xn=12\nYn=12\nSepFlag=1\nColorFlag=2\nLdispFlag=1\nPointKazu=3\n",
-                         "Xn=60\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n");
+                         kNewSettingsLines);
         QCOMPARE(after, expected);
         QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
 
@@ -167,7 +146,7 @@ private slots:
         std::set<QString> leftovers;
         const int trials = 300;
         for (int trial = 0; trial < trials; ++trial) {
-            writeWhole(path(), before);
+            writeFile(path(), before);
             Child child;
             child.startSaving(path());
             QVERIFY2(child.waitUntilSaving(), "the child does not come to its save");
@@ -176,7 +155,7 @@ private slots:
             ::kill(static_cast<pid_t>(child.process.processId()), SIGKILL);
             QVERIFY(child.process.waitForFinished(10000));
 
-            const QByteArray now = contents(path());
+            const QByteArray now = fileContents(path());
             QVERIFY2(now == before || now == after,
                      qPrintable(QStringLiteral("trial %1, killed after %2 µs: %3 bytes, neither "
                                                "the old file nor the new one")
@@ -196,9 +175,9 @@ private slots:
         QVERIFY2(olds > 0 && news > 0, "the kills did not fall on both sides of the replacement");
 
         // The next save is not stopped by what the kills left, and clears it.
-        writeWhole(path(), before);
+        writeFile(path(), before);
         QVERIFY(saveOnce() != Clock::duration::max());
-        QCOMPARE(contents(path()), after);
+        QCOMPARE(fileContents(path()), after);
         QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
     }
 
@@ -207,7 +186,6 @@ private slots:
         QTest::addColumn<QByteArray>("lock");  // the lock file's text; null for none
         QTest::addColumn<int>("ageSeconds");   // how long ago it was written
         QTest::addColumn<bool>("temporary");   // a half-written temporary file beside it
-        QTest::addColumn<bool>("saved");
 
         // A process that has ended gives a number no process holds now.
         QProcess ended;
@@ -217,12 +195,12 @@ private slots:
         const QByteArray endedOwner =
             QByteArray::number(ended.processId()) + "\ntest_settings_save\n" + host + '\n';
 
-        QTest::newRow("lock of a killed save") << endedOwner << 0 << false << true;
-        QTest::newRow("lock left empty a moment ago") << QByteArray("") << 0 << false << true;
-        QTest::newRow("lock left empty long ago") << QByteArray("") << 60 << false << true;
-        QTest::newRow("lock of garbage") << QByteArray("\x01\x02garbage", 9) << 5 << false << true;
-        QTest::newRow("half a temporary file") << QByteArray() << 0 << true << true;
-        QTest::newRow("lock and temporary file") << endedOwner << 0 << true << true;
+        QTest::newRow("lock of a killed save") << endedOwner << 0 << false;
+        QTest::newRow("lock left empty a moment ago") << QByteArray("") << 0 << false;
+        QTest::newRow("lock left empty long ago") << QByteArray("") << 60 << false;
+        QTest::newRow("lock of garbage") << QByteArray("\x01\x02garbage", 9) << 5 << false;
+        QTest::newRow("half a temporary file") << QByteArray() << 0 << true;
+        QTest::newRow("lock and temporary file") << endedOwner << 0 << true;
     }
 
     void whatAKilledSaveLeftDoesNotStopTheNext()
@@ -230,13 +208,12 @@ private slots:
         QFETCH(QByteArray, lock);
         QFETCH(int, ageSeconds);
         QFETCH(bool, temporary);
-        QFETCH(bool, saved);
 
         const QByteArray before = oldFile(10);
-        writeWhole(path(), before);
+        writeFile(path(), before);
         const QString lockPath = path() + QStringLiteral(".lock");
         if (!lock.isNull()) {
-            writeWhole(lockPath, lock);
+            writeFile(lockPath, lock);
             QFile file(lockPath);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
@@ -244,15 +221,15 @@ private slots:
         }
         const QString halfWritten = path() + QStringLiteral(".saving");
         if (temporary)
-            writeWhole(halfWritten, before.left(before.size() / 2));
+            writeFile(halfWritten, before.left(before.size() / 2));
 
         ui::SettingsStore store(path());
-        QCOMPARE(ui::WriteSettings(newValues(), store), saved);
+        QVERIFY(ui::WriteSettings(newSettings(), store));
         maze::GameState read;
         ui::ReadSettings(read, ui::SettingsStore(path()));
         QCOMPARE(read.Xn, std::int16_t(60));
         QCOMPARE(read.PointKazu, std::int16_t(1));
-        QVERIFY(contents(path()).startsWith("; kept by hand\n[General]\nVolume=3\n\n[DALVO]\nXn=60\n"));
+        QVERIFY(fileContents(path()).startsWith("; kept by hand\n[General]\nVolume=3\n\n[DALVO]\nXn=60\n"));
         QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
     }
 
@@ -268,7 +245,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString file = QDir(folder).filePath(QStringLiteral("TNV.ini"));
         const QByteArray before = oldFile(10);
-        writeWhole(file, before);
+        writeFile(file, before);
         QString program = QCoreApplication::applicationFilePath();
         if (asNobody) {
             // A copy of this program that nobody may run, in folders nobody may pass.
@@ -301,7 +278,7 @@ private slots:
         QVERIFY2(told.contains(file) && told.contains(QLatin1String("the file is read-only")),
                  qPrintable(told));
 
-        QCOMPARE(contents(file), before);
+        QCOMPARE(fileContents(file), before);
         struct stat now {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &now), 0);
         QCOMPARE(now.st_ino, was.st_ino);
@@ -312,15 +289,15 @@ private slots:
     void aSaveWaitsForALiveHolderOfTheLockAndThenGivesUp()
     {
         const QByteArray before = oldFile(10);
-        writeWhole(path(), before);
+        writeFile(path(), before);
         QLockFile held(path() + QStringLiteral(".lock"));
         QVERIFY(held.tryLock(0));
         ui::SettingsStore store(path());
-        QVERIFY(!ui::WriteSettings(newValues(), store));
-        QCOMPARE(contents(path()), before);
+        QVERIFY(!ui::WriteSettings(newSettings(), store));
+        QCOMPARE(fileContents(path()), before);
         held.unlock();
-        QVERIFY(ui::WriteSettings(newValues(), store));
-        QVERIFY(contents(path()).contains("\nXn=60\n"));
+        QVERIFY(ui::WriteSettings(newSettings(), store));
+        QVERIFY(fileContents(path()).contains("\nXn=60\n"));
     }
 };
 

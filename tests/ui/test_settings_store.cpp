@@ -7,22 +7,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/fakes/SettingsFiles.h"
 #include "ui/SettingsStore.h"
 
 namespace {
+
+using maze::testing::fileContents;
+using maze::testing::kNewSettingsLines;
+using maze::testing::newSettings;
+using maze::testing::writeFile;
 
 const QStringList kKeys = {"Xn", "Yn", "SepFlag", "ColorFlag", "LdispFlag", "PointKazu"};
 
 std::array<std::int16_t, 6> valuesOf(const maze::GameState& s)
 {
     return {s.Xn, s.Yn, s.SepFlag, s.ColorFlag, s.LdispFlag, s.PointKazu};
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 QString storedValue(const QString& path, const QString& key)
@@ -88,9 +87,7 @@ private slots:
         ui::ReadSettings(read, ui::SettingsStore(iniPath()));
         QCOMPARE(valuesOf(read), valuesOf(written));
 
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
+        const QString text = QString::fromUtf8(fileContents(iniPath()));
         QVERIFY2(text.startsWith(QStringLiteral("[DALVO]")), qPrintable(text));
         for (const QString line : {"Xn=60", "Yn=5", "SepFlag=-7", "ColorFlag=5", "LdispFlag=0",
                                    "PointKazu=0"})
@@ -186,7 +183,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("before");  // null: no file
         QTest::addColumn<QByteArray>("after");
-        const QByteArray six = "Xn=60\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n";
+        const QByteArray six = kNewSettingsLines;
         QTest::newRow("no file") << QByteArray() << "[DALVO]\n" + six;
         QTest::newRow("only other sections") << QByteArray("[Other]\na=1\n")
                                              << "[Other]\na=1\n\n[DALVO]\n" + six;
@@ -237,17 +234,9 @@ private slots:
         if (!before.isNull())
             writeFile(iniPath(), before);
         ui::SettingsStore store(iniPath());
-        maze::GameState state;
-        state.Xn = 60;
-        state.Yn = 5;
-        state.SepFlag = 3;
-        state.ColorFlag = 4;
-        state.LdispFlag = 0;
-        state.PointKazu = 1;
+        const maze::GameState state = newSettings();
         QVERIFY(ui::WriteSettings(state, store));
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), after);
+        QCOMPARE(fileContents(iniPath()), after);
 
         maze::GameState read;
         ui::ReadSettings(read, ui::SettingsStore(iniPath()));

@@ -141,10 +141,6 @@ bool near(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) <= 8;
 }
 
-struct NoClock : maze::Clock {
-    double secondsSinceMidnight() override { return 1000; }
-};
-
 void addSchemes(const std::function<void(const char* scheme)>& rows)
 {
     for (const char* scheme : {"scheme in use", "dark palette"})
@@ -171,7 +167,7 @@ private:
         if (which == QStringLiteral("about")) {
             owned = std::make_unique<ui::AboutBox>(window_->game(), window_.get());
         } else if (which == QStringLiteral("splash")) {
-            static NoClock clock;
+            static maze::testing::FakeClock clock;
             static ui::QtEventPump pump;
             // Painted, not shown: a shown splash would start its wait.
             owned = std::make_unique<ui::SplashWindow>(clock, pump, [] {});

@@ -1,6 +1,5 @@
-// A game on a session with fake services and a fake window, the shared set-ups
-// and box texts of the play tests, and a walker that plays a seeded game along
-// its route.
+// The shared set-ups and box texts of the play tests, on the game rig of the
+// fakes, and a walker that plays a seeded game along its route.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,33 +9,10 @@
 #include <string>
 
 #include "model/GameState.h"
-#include "model/Random.h"
 #include "play/Game.h"
-#include "play/Session.h"
-#include "tests/fakes/FakeWindow.h"
-#include "tests/fakes/Services.h"
+#include "tests/fakes/GameRig.h"
 
 namespace maze::testing {
-
-// A game with its fakes; the window starts as the program shows it.
-struct Rig {
-    explicit Rig(std::uint64_t seed = 1) : random(seed)
-    {
-        state.ExitLeft = kExitLeft;
-        state.ExitTop = kExitTop;
-    }
-    void setRunning() { window.c.menus = {false, true, false}; }
-
-    FakeWindow window;
-    FakeBoxes boxes;
-    FakeClock clock;
-    FakePump pump{clock};
-    SeededRandom random;
-    Session session{{boxes, clock, pump, random}};
-    GameState& state = session.state();
-    Maze& maze = session.maze();
-    Game& game = session.attach(window);
-};
 
 // A running game on an open 5 x 5 field, the player in the middle cell (3, 3)
 // and no checkpoints.

@@ -6,40 +6,21 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "play/Game.h"
-#include "play/Session.h"
 #include "ui/AboutBox.h"
 #include "ui/Layout.h"
-#include "tests/fakes/FakeWindow.h"
-#include "tests/fakes/Services.h"
+#include "tests/fakes/GameRig.h"
 
 namespace {
 
-using maze::testing::FakeBoxes;
-using maze::testing::FakeClock;
-using maze::testing::FakePump;
-using maze::testing::FakeWindow;
-
 // A game under way on a 20 x 20 maze with the player in cell (3, 4).
-struct GameUnderWay {
+struct GameUnderWay : maze::testing::Rig {
     GameUnderWay()
     {
         state.CellW = state.CellH = 8;
         state.PosX = 3;
         state.PosY = 4;
-        state.ExitLeft = 639;
-        state.ExitTop = 360;
-        window.c.menus = {false, true, false};
+        setRunning();
     }
-    FakeWindow window;
-    FakeBoxes boxes;
-    FakeClock clock;
-    FakePump pump{clock};
-    maze::SeededRandom random{1};
-    maze::Session session{{boxes, clock, pump, random}};
-    maze::GameState& state = session.state();
-    maze::Maze& maze = session.maze();
-    maze::Game& game = session.attach(window);
 };
 
 }  // namespace

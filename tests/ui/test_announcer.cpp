@@ -5,35 +5,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <vector>
 
 #include "ui/Announcer.h"
+#include "tests/fakes/AccessibilityEvents.h"
 
-namespace {
-
-struct Seen {
-    QAccessible::Event type;
-    QString name;  // the announcer's name when the event came
-};
-
-std::vector<Seen>* recording = nullptr;
-QObject* watched = nullptr;
-
-void record(QAccessibleEvent* event)
-{
-    if (recording == nullptr || event->object() != watched) {
-        return;
-    }
-    QAccessibleInterface* face = event->accessibleInterface();
-    recording->push_back({event->type(), face ? face->text(QAccessible::Name) : QString()});
-}
-
-}  // namespace
+using maze::testing::AccessibilityEvents;
+using maze::testing::Heard;
 
 class AnnouncerTest : public QObject {
     Q_OBJECT
@@ -41,30 +21,26 @@ class AnnouncerTest : public QObject {
 private:
     std::unique_ptr<QWidget> window_;
     ui::Announcer* announcer_ = nullptr;
-    std::vector<Seen> seen_;
+    AccessibilityEvents seen_;
 
     // What a reader speaks: the name each time the announcer appears.
     QStringList spokenSinceLastCall()
     {
         QCoreApplication::processEvents();
         QStringList spoken;
-        for (const Seen& s : seen_) {
+        for (const Heard& s : seen_.take()) {
             if (s.type == QAccessible::ObjectShow)
                 spoken.append(s.name);
         }
-        seen_.clear();
         return spoken;
     }
 
 private slots:
     void initTestCase()
     {
-        // As when a screen reader runs: only then are the events sent.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QVERIFY(QAccessible::isActive());
-        QAccessible::installUpdateHandler(record);
+        QVERIFY(AccessibilityEvents::activate());
     }
-    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    void cleanupTestCase() { AccessibilityEvents::deactivate(); }
 
     void init()
     {
@@ -75,15 +51,12 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QCoreApplication::processEvents();
-        watched = announcer_;
-        recording = &seen_;
-        seen_.clear();
+        seen_.listenTo(*announcer_);
     }
 
     void cleanup()
     {
-        recording = nullptr;
-        watched = nullptr;
+        seen_.stop();
         window_.reset();
     }
 
@@ -121,12 +94,12 @@ private slots:
             announcer_->setStatus(QStringLiteral("X=3 Y=2"));
             QCoreApplication::processEvents();
         }
-        QVERIFY(seen_.empty());
+        QVERIFY(seen_.events().empty());
         // A status replaced before it was spoken by the one already heard: nothing.
         announcer_->setStatus(QStringLiteral("X=4 Y=2"));
         announcer_->setStatus(QStringLiteral("X=3 Y=2"));
         QCoreApplication::processEvents();
-        QVERIFY(seen_.empty());
+        QVERIFY(seen_.events().empty());
     }
 
     void aMessageIsSpokenEvenWhenItRepeats()
@@ -148,7 +121,7 @@ private slots:
         announcer_->setStatus(QStringLiteral("東を向いています。"));
         announcer_->say(QStringLiteral("出口は開かれました。"));
         QCoreApplication::processEvents();
-        QVERIFY(seen_.size() <= 3);
+        QVERIFY(seen_.events().size() <= 3);
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("チェックポイント１を通過しました。\n東を向いています。\n出口は開かれました。")});
         QCOMPARE(announcer_->status(), QStringLiteral("東を向いています。"));
@@ -158,7 +131,7 @@ private slots:
     {
         announcer_->flush();
         QCoreApplication::processEvents();
-        QVERIFY(seen_.empty());
+        QVERIFY(seen_.events().empty());
     }
 
     void anEmptyStatusForgetsTheLastOne()
@@ -196,8 +169,8 @@ private slots:
         } else {
             box->hide();
         }
-        QTRY_VERIFY(std::any_of(seen_.begin(), seen_.end(),
-                                [](const Seen& s) { return s.type == QAccessible::ObjectShow; }));
+        QTRY_VERIFY(std::any_of(seen_.events().begin(), seen_.events().end(),
+                                [](const Heard& s) { return s.type == QAccessible::ObjectShow; }));
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("全てのチェックポイントはクリア\n東向き。前は通路。")});
         QCOMPARE(announcer_->status(), QStringLiteral("東向き。前は通路。"));

@@ -99,9 +99,11 @@ private slots:
         const QImage grabbed = window.grab(QRect(0, 0, 32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage picture = resource(QStringLiteral("seal1.png"));
         QCOMPARE(pixels(seal->pixmap()), picture);
+        // Points inside the seal, where the picture is opaque and the grab
+        // shows it unblended.
         for (QPoint p : {QPoint(16, 16), QPoint(8, 20), QPoint(24, 10)}) {
-            if (qAlpha(picture.pixel(p)) == 255)
-                QCOMPARE(grabbed.pixel(p), picture.pixel(p));
+            QCOMPARE(qAlpha(picture.pixel(p)), 255);
+            QCOMPARE(grabbed.pixel(p), picture.pixel(p));
         }
     }
 };

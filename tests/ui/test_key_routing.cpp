@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "tests/fakes/FakeWindow.h"
+#include "tests/fakes/GameRig.h"
 #include "tests/ui/MainWindowRig.h"
 #include "ui/KeyMap.h"
 
@@ -262,33 +262,28 @@ private slots:
     void gameKeysStayTheGames()
     {
         QFETCH(QList<Press>, presses);
-        FakeWindow twinWindow;
-        FakeBoxes twinBoxes;
-        FakeClock twinClock;
-        FakePump twinPump{twinClock};
+        Rig twin;
         // The same draws as the window's game from here on.
-        maze::SeededRandom twinRandom = random_;
-        maze::Session twinSession({twinBoxes, twinClock, twinPump, twinRandom});
-        maze::Game& twin = twinSession.attach(twinWindow);
+        twin.random = random_;
 
         openWindow();
         showWindow();
-        twinSession.state() = window_->state();
+        twin.state = window_->state();
         startGame();
-        twin.StartGame();
+        twin.game.StartGame();
         control("Command3")->setFocus();
         const maze::GameState& state = window_->state();
         const maze::Maze& maze = window_->maze();
         for (const Press& press : presses) {
             QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
-            twin.KeyCommand(ui::virtualKeyCode(press.key, press.modifiers), ui::shiftState(press.modifiers));
+            twin.game.KeyCommand(ui::virtualKeyCode(press.key, press.modifiers), ui::shiftState(press.modifiers));
             const QString at = QKeySequence(press.key | press.modifiers).toString();
             QVERIFY2(window_->game().running(), qPrintable(at));
-            QCOMPARE(maze.Heading, twinSession.maze().Heading);
-            QCOMPARE(state.PosX, twinSession.state().PosX);
-            QCOMPARE(state.PosY, twinSession.state().PosY);
-            QCOMPARE(maze.TrackCount(), twinSession.maze().TrackCount());
-            QCOMPARE(state.PointState, twinSession.state().PointState);
+            QCOMPARE(maze.Heading, twin.maze.Heading);
+            QCOMPARE(state.PosX, twin.state.PosX);
+            QCOMPARE(state.PosY, twin.state.PosY);
+            QCOMPARE(maze.TrackCount(), twin.maze.TrackCount());
+            QCOMPARE(state.PointState, twin.state.PointState);
         }
         QCOMPARE(QApplication::focusWidget(), control("Command3"));
         QVERIFY(QApplication::activePopupWidget() == nullptr);

@@ -72,6 +72,23 @@ QRgb groundOf(const QImage& image, const QRect& area)
         ->first;
 }
 
+// The most frequent colour of a band just outside an area: the ground an
+// outline along the area's edges is drawn on.
+QRgb groundAround(const QImage& image, const QRect& area, int band)
+{
+    std::map<QRgb, int> counts;
+    const QRect outer = area.adjusted(-band, -band, band, band) & image.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!area.contains(x, y))
+                ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return image.pixel(area.topLeft());
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
 // A dark scheme set by the program, as some desktops hand one to every
 // application.
 QPalette darkPalette()
@@ -124,10 +141,6 @@ bool near(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) <= 8;
 }
 
-struct NoClock : maze::Clock {
-    double secondsSinceMidnight() override { return 1000; }
-};
-
 void addSchemes(const std::function<void(const char* scheme)>& rows)
 {
     for (const char* scheme : {"scheme in use", "dark palette"})
@@ -154,7 +167,7 @@ private:
         if (which == QStringLiteral("about")) {
             owned = std::make_unique<ui::AboutBox>(window_->game(), window_.get());
         } else if (which == QStringLiteral("splash")) {
-            static NoClock clock;
+            static maze::testing::FakeClock clock;
             static ui::QtEventPump pump;
             // Painted, not shown: a shown splash would start its wait.
             owned = std::make_unique<ui::SplashWindow>(clock, pump, [] {});
@@ -291,16 +304,18 @@ private slots:
         QWidget* outline = name.isEmpty() ? top : top->findChild<QWidget*>(name);
         QVERIFY2(outline != nullptr, qPrintable(name));
         const OutlineForm form = formOf(*outline, window);
-        // What the outline is drawn on; the splash draws its border over its picture.
+        const Shot shot(*top);
+        const QRect area = shot.area(*outline, outline->rect());
+        QVERIFY(!area.isEmpty());
+        const int thick = std::max(1, static_cast<int>(std::lround(form.border * shot.scale)));
+        // What the outline is drawn on, as the window shows it around the
+        // outline; the splash draws its border over its picture.
         if (outline != top) {
-            const QRgb ground = outline->parentWidget()->palette().color(QPalette::Window).rgb();
+            const QRgb ground = groundAround(shot.image, area, 3 * thick);
             QVERIFY2(contrast(form.ink, ground) >= 3.0,
                      qPrintable(QStringLiteral("%1 on %2").arg(QColor(form.ink).name(), QColor(ground).name())));
         }
 
-        const Shot shot(*top);
-        const QRect area = shot.area(*outline, outline->rect());
-        const int thick = std::max(1, static_cast<int>(std::lround(form.border * shot.scale)));
         // Along the straight run of each edge, leaving the corners out; the
         // titles that sit on some of the edges hide part of them.
         struct Edge {

@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "play/Services.h"
 #include "ui/AboutBox.h"
 #include "ui/MapPanel.h"
 #include "ui/QtServices.h"
 #include "ui/Shapes.h"
 #include "ui/SplashWindow.h"
 #include "tests/fakes/DevicePixels.h"
+#include "tests/fakes/Services.h"
 
 namespace {
 
@@ -38,10 +38,6 @@ QImage renderAt(QWidget& widget, qreal scale)
 }
 
 bool dark(QRgb pixel) { return qGray(pixel) < 128; }
-
-struct StillClock : maze::Clock {
-    double secondsSinceMidnight() override { return 1000; }
-};
 
 void addScales()
 {
@@ -158,7 +154,7 @@ private slots:
     {
         QFETCH(qreal, scale);
         QFETCH(QString, window);
-        StillClock clock;
+        maze::testing::FakeClock clock;
         ui::QtEventPump pump;
         std::unique_ptr<QWidget> top;
         QList<QWidget*> outlines;

@@ -5,38 +5,17 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QHash>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <vector>
 
 #include "ui/Announcer.h"
 #include "ui/PrintPanel.h"
+#include "tests/fakes/AccessibilityEvents.h"
 #include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
 
 namespace {
-
-struct Heard {
-    QAccessible::Event type;
-    const QObject* object;
-    QString name;  // the object's accessible name when the event came
-};
-
-std::vector<Heard>* heard = nullptr;
-const QWidget* heardWindow = nullptr;
-
-void record(QAccessibleEvent* event)
-{
-    if (heard == nullptr || !event->object() || !event->object()->isWidgetType() ||
-        static_cast<QWidget*>(event->object())->window() != heardWindow) {
-        return;
-    }
-    QAccessibleInterface* face = event->accessibleInterface();
-    heard->push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString()});
-}
 
 bool changesText(QAccessible::Event type)
 {
@@ -60,7 +39,7 @@ class ScreenReaderTest : public QObject, public maze::testing::MainWindowRig {
     Q_OBJECT
 
 private:
-    std::vector<Heard> heard_;
+    AccessibilityEvents heard_;
 
     ui::Announcer* announcer() const { return control<ui::Announcer>(QStringLiteral("announcer")); }
 
@@ -74,8 +53,7 @@ private:
 
     void listen()
     {
-        heardWindow = window_.get();
-        heard = &heard_;
+        heard_.listenToWindow(*window_);
         settle();
         heard_.clear();
     }
@@ -83,9 +61,7 @@ private:
     std::vector<Heard> takeHeard()
     {
         settle();
-        std::vector<Heard> taken;
-        taken.swap(heard_);
-        return taken;
+        return heard_.take();
     }
 
     // What the reader speaks: the announcer's text each time it appears.
@@ -168,7 +144,7 @@ private:
 
     bool announced() const
     {
-        return std::any_of(heard_.begin(), heard_.end(), [this](const Heard& h) {
+        return std::any_of(heard_.events().begin(), heard_.events().end(), [this](const Heard& h) {
             return h.type == QAccessible::ObjectShow && h.object == announcer();
         });
     }
@@ -190,18 +166,13 @@ private slots:
     void initTestCase()
     {
         prepareFonts();
-        // As when a screen reader runs: only then are the events sent.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QVERIFY(QAccessible::isActive());
-        QAccessible::installUpdateHandler(record);
+        QVERIFY(AccessibilityEvents::activate());
     }
-    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    void cleanupTestCase() { AccessibilityEvents::deactivate(); }
     void init() { resetRig(); }
     void cleanup()
     {
-        heard = nullptr;
-        heardWindow = nullptr;
-        heard_.clear();
+        heard_.stop();
         closeRig();
     }
 

@@ -21,7 +21,7 @@ struct ViewWords {
     const char* description;
     const char* ahead;
 };
-constexpr std::array<ViewWords, maze::kViewCount> kViewWords{{
+constexpr std::array<ViewWords, maze::kViews.size()> kViewWords{{
     {maze::View::Wall, "正面は壁です", "前は壁"},
     {maze::View::Corridor, "まっすぐ奥へ続く通路です", "前は通路"},
     {maze::View::Exit, "正面に開いた出口（EXIT）があります", "前は開いた出口"},
@@ -35,8 +35,8 @@ constexpr std::array<ViewWords, maze::kViewCount> kViewWords{{
 
 constexpr bool inViewOrder()
 {
-    for (int i = 0; i < maze::kViewCount; ++i) {
-        if (kViewWords[static_cast<std::size_t>(i)].view != static_cast<maze::View>(i)) {
+    for (std::size_t i = 0; i < maze::kViews.size(); ++i) {
+        if (kViewWords[i].view != maze::kViews[i]) {
             return false;
         }
     }
@@ -113,9 +113,10 @@ std::optional<maze::View> PlayNarrator::frontView() const
 {
     std::optional<maze::View> front;
     for (const QObject* child : c_.client->children()) {
-        for (int i = 0; i < maze::kViewCount; ++i) {
-            if (child == c_.Image1[i] && !c_.Image1[i]->isHidden()) {
-                front = static_cast<maze::View>(i);
+        for (maze::View view : maze::kViews) {
+            const QLabel* picture = c_.Image1[static_cast<int>(view)];
+            if (child == picture && !picture->isHidden()) {
+                front = view;
             }
         }
     }
@@ -126,10 +127,9 @@ std::optional<maze::View> PlayNarrator::frontView() const
 // when it changes, so that a reader gets no event for what stayed the same.
 void PlayNarrator::updateViewDescriptions(std::optional<maze::View> front)
 {
-    for (int i = 0; i < maze::kViewCount; ++i) {
-        const auto view = static_cast<maze::View>(i);
+    for (maze::View view : maze::kViews) {
         setAccessibleDescriptionIfChanged(
-            c_.Image1[i], view == front ? QString::fromUtf8(wordsOf(view).description) : QString());
+            c_.Image1[static_cast<int>(view)], view == front ? QString::fromUtf8(wordsOf(view).description) : QString());
     }
 }
 

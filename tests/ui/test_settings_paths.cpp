@@ -120,6 +120,45 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// The leak checker's options with the suppressions file they name replaced by
+// the given copy, the file named going to *named; empty when they name none.
+// The options are apart as its own parser takes them: by blanks, commas or
+// colons, a value in quotes kept whole.
+QString withSuppressionsCopy(const QString& options, const QString& copy, QString* named)
+{
+    const QLatin1String key("suppressions=");
+    const auto isSeparator = [](QChar c) { return QStringView(u" ,:\t\n\r").contains(c); };
+    QStringList flags;
+    bool found = false;
+    for (qsizetype i = 0; i < options.size();) {
+        if (isSeparator(options[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        QChar quote;
+        for (; end < options.size() && (!quote.isNull() || !isSeparator(options[end])); ++end) {
+            if (quote.isNull() && (options[end] == u'"' || options[end] == u'\''))
+                quote = options[end];
+            else if (options[end] == quote)
+                quote = QChar();
+        }
+        QString flag = options.mid(i, end - i);
+        if (flag.startsWith(key)) {
+            QString value = flag.mid(key.size());
+            if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+                && value.back() == value.front())
+                value = value.mid(1, value.size() - 2);
+            *named = value;
+            found = true;
+            flag = key + copy;
+        }
+        flags << flag;
+        i = end;
+    }
+    return found ? flags.join(u':') : QString();
+}
+
 const QByteArray kStored =
     "[Other]\nkept=yes\n\n[DALVO]\nXn=30\nYn=12\nSepFlag=3\nColorFlag=2\nLdispFlag=0\nPointKazu=5\n";
 
@@ -132,6 +171,8 @@ private:
     QTemporaryDir scratch_;
     bool asNobody_ = false;
     QString program_ = QCoreApplication::applicationFilePath();
+    // The leak checker's options for the child run as nobody, when they differ.
+    QString childLeakOptions_;
     int row_ = 0;
 
     // A folder the child may write in (unless made read-only afterwards).
@@ -163,6 +204,18 @@ private slots:
                                                         | QFile::ExeOwner | QFile::ReadOther
                                                         | QFile::ExeOther | QFile::ReadGroup
                                                         | QFile::ExeGroup));
+            // Under the leak checker the child reads its suppressions, which
+            // nobody may not reach where they lie (a clone in /root): it
+            // reads a copy beside the program's.
+            const QString copy = scratch_.filePath(QStringLiteral("lsan.supp"));
+            QString named;
+            childLeakOptions_ = withSuppressionsCopy(qEnvironmentVariable("LSAN_OPTIONS"), copy, &named);
+            if (!childLeakOptions_.isEmpty()) {
+                QVERIFY2(QFile::copy(named, copy),
+                         qPrintable(QStringLiteral("cannot copy the leak checker's suppressions ") + named));
+                QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ReadOther | QFile::ReadGroup));
+            }
             qInfo("run as root: the game runs as nobody (%d), for whom permissions count",
                   int(kNobody));
         }
@@ -231,6 +284,8 @@ private slots:
         const QString home = childFolder(QStringLiteral("home-%1").arg(row_));
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        if (!childLeakOptions_.isEmpty())
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), childLeakOptions_);
         child.setProcessEnvironment(environment);
         if (asNobody_) {
             child.setChildProcessModifier([] {

@@ -24,7 +24,7 @@ namespace ui {
 
 namespace {
 
-const std::string kSizeRange = "迷路の大きさはX,Y共5以上60以内です。";
+const char* const kSizeRange = QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
 
 struct ColourRow {
     std::optional<maze::Rgb> background;
@@ -61,11 +61,11 @@ struct ColourButton {
 
 constexpr std::array<ColourButton, 6> kColourButtons{{
     {"SYSTEM", 192, 1020},
-    {"白", 1248, 588},
-    {"黒", 1872, 588},
-    {"水色", 2544, 780},
-    {"緑", 3408, 588},
-    {"黄", 4032, 588},
+    {QT_TRANSLATE_NOOP("Layout", "白"), 1248, 588},
+    {QT_TRANSLATE_NOOP("Layout", "黒"), 1872, 588},
+    {QT_TRANSLATE_NOOP("Layout", "水色"), 2544, 780},
+    {QT_TRANSLATE_NOOP("Layout", "緑"), 3408, 588},
+    {QT_TRANSLATE_NOOP("Layout", "黄"), 4032, 588},
 }};
 
 QString indexed(const char* name, int index)
@@ -81,13 +81,13 @@ constexpr ShapeDesign kShape3{.name = "Shape3", .place = {3180, 1440, 2292, 492}
 // Label1(0..3); the two titles have a background of their own, which covers
 // the outline where it runs behind them.
 constexpr LabelDesign kLabel1[4] = {
-    {.name = "Label1_0", .place = {192, 240, 1752, 312}, .caption = "迷路の大きさ",
+    {.name = "Label1_0", .place = {192, 240, 1752, 312}, .caption = QT_TRANSLATE_NOOP("Layout", "迷路の大きさ"),
      .background = kWindowFill, .face = Face::Mincho, .points = 12, .align = Align::Centre},
     {.name = "Label1_1", .place = {1632, 1020, 432, 312}, .caption = "X =", .face = Face::Times,
      .points = 12, .weight = Weight::Bold},
     {.name = "Label1_2", .place = {1656, 1440, 432, 312}, .caption = "Y =", .face = Face::Times,
      .points = 12, .weight = Weight::Bold},
-    {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = "チェックポイント数",
+    {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = QT_TRANSLATE_NOOP("Layout", "チェックポイント数"),
      .background = kWindowFill, .face = Face::Mincho, .points = 9, .align = Align::Centre},
 };
 
@@ -173,8 +173,8 @@ void SettingsDialog::buildControls()
         c.Text1[i] = field;
     }
     // What a screen reader says for the fields, in the words their captions show.
-    c.Text1[0]->setAccessibleName(QStringLiteral("迷路の大きさ X"));
-    c.Text1[1]->setAccessibleName(QStringLiteral("迷路の大きさ Y"));
+    c.Text1[0]->setAccessibleName(tr("迷路の大きさ X"));
+    c.Text1[1]->setAccessibleName(tr("迷路の大きさ Y"));
     c.Label1[1]->setBuddy(c.Text1[0]);
     c.Label1[2]->setBuddy(c.Text1[1]);
 
@@ -197,7 +197,7 @@ void SettingsDialog::buildControls()
         c.Command1[i] = button;
     }
 
-    c.Check1 = new QCheckBox(QStringLiteral("現在位置の表示"), this);
+    c.Check1 = new QCheckBox(tr("現在位置の表示"), this);
     c.Check1->setObjectName(QStringLiteral("Check1"));
     c.Check1->setGeometry(twipsRect(3300, 1080, 1755, 315));
     c.Check1->setFont(designFont(Face::Mincho, 9));
@@ -210,17 +210,17 @@ void SettingsDialog::buildControls()
     c.Text2->setFont(designFont(Face::Times, 12, Weight::Bold));
     c.Text2->setAlignment(Qt::AlignCenter);
     c.Text2->setMaxLength(1);
-    c.Text2->setAccessibleName(QStringLiteral("チェックポイント数"));
+    c.Text2->setAccessibleName(tr("チェックポイント数"));
     c.Label1[3]->setBuddy(c.Text2);
 
-    c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
+    c.Frame1 = new QGroupBox(tr("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
     c.Frame1->setGeometry(twipsRect(60, 2100, 4950, 825));
     c.Frame1->setFont(designFont(Face::Mincho, 12));
     c.colourGroup = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
-        auto* option = new QRadioButton(QString::fromUtf8(b.caption), c.Frame1);
+        auto* option = new QRadioButton(layoutText(b.caption), c.Frame1);
         option->setObjectName(indexed("Option2", i));
         option->setGeometry(twipsRect(b.left, 336, b.width, 264));
         option->setFont(designFont(Face::Mincho, 9));
@@ -322,8 +322,8 @@ void SettingsDialog::leaveSizeField(int field)
     const std::int16_t v = wholeNumber16(numberFromText(edit->text()));
     if (v >= maze::kMinSide && v <= maze::kMaxSide)
         return;
-    boxes_.show(maze::BoxKind::Exclamation, kSizeRange);
-    boxes_.show(maze::BoxKind::Plain, "大きさを 5 に設定します。");
+    boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
+    boxes_.show(maze::BoxKind::Plain, tr("大きさを 5 に設定します。").toStdString());
     edit->setText(QStringLiteral("5"));
     // A button pressed to leave the field got its press while the boxes were
     // up and its release went to them; do not leave it looking pressed.
@@ -337,7 +337,7 @@ void SettingsDialog::checkPointField()
 {
     const double v = numberFromText(c_->Text2->text());
     if (v < 0 || v > maze::kMaxPoints) {
-        boxes_.show(maze::BoxKind::Exclamation, "０から５までの範囲です。");
+        boxes_.show(maze::BoxKind::Exclamation, tr("０から５までの範囲です。").toStdString());
         c_->Text2->setText(QStringLiteral("0"));
     }
 }
@@ -363,8 +363,8 @@ void SettingsDialog::okPressed()
     }
     ApplyColor(state_, *this, window_);
     if (state_.Xn < maze::kMinSide || state_.Yn < maze::kMinSide) {
-        boxes_.show(maze::BoxKind::Exclamation, kSizeRange);
-        boxes_.show(maze::BoxKind::Plain, "Xn=5 Yn=5 に設定します。");
+        boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
+        boxes_.show(maze::BoxKind::Plain, tr("Xn=5 Yn=5 に設定します。").toStdString());
         state_.Xn = state_.Yn = maze::kMinSide;
         accept();
         return;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "ui/DesignedControls.h"
+#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
 
@@ -68,6 +69,31 @@ constexpr std::array<ColourButton, 6> kColourButtons{{
     {QT_TRANSLATE_NOOP("Layout", "黄"), 4032, 588},
 }};
 
+// The English colour names are longer than the designed buttons: in English the
+// buttons stand in two rows of three, in a frame and a dialog grown to hold them.
+constexpr double kEnglishColourWidth = 1500;
+constexpr double kEnglishColourRow = 312;
+constexpr double kEnglishGrowth = 264;
+constexpr TwipsBox kDialogPlace{888, 1656, 5544, 2976};
+constexpr TwipsBox kFrame1Place{60, 2100, 4950, 825};
+
+bool inEnglish() { return languageInForce() == Language::English; }
+
+TwipsBox colourButtonPlace(int i)
+{
+    const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
+    if (!inEnglish())
+        return {b.left, 336, b.width, 264};
+    return {192 + (i % 3) * kEnglishColourWidth, 336 + (i / 3) * kEnglishColourRow, kEnglishColourWidth, 264};
+}
+
+TwipsBox grownInEnglish(TwipsBox place)
+{
+    if (inEnglish())
+        place.height += kEnglishGrowth;
+    return place;
+}
+
 QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -112,7 +138,7 @@ struct SettingsDialog::Controls {
 
 SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
                                maze::MessageBoxes& boxes, QWidget* parent)
-    : DesignedDialog(parent, "Form2", {888, 1656, 5544, 2976}),
+    : DesignedDialog(parent, "Form2", grownInEnglish(kDialogPlace)),
       c_(new Controls),
       state_(state),
       window_(window),
@@ -215,14 +241,14 @@ void SettingsDialog::buildControls()
 
     c.Frame1 = new QGroupBox(tr("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
-    c.Frame1->setGeometry(twipsRect(60, 2100, 4950, 825));
+    c.Frame1->setGeometry(twipsRect(grownInEnglish(kFrame1Place)));
     c.Frame1->setFont(designFont(Face::Mincho, 12));
     c.colourGroup = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
         auto* option = new QRadioButton(layoutText(b.caption), c.Frame1);
         option->setObjectName(indexed("Option2", i));
-        option->setGeometry(twipsRect(b.left, 336, b.width, 264));
+        option->setGeometry(twipsRect(colourButtonPlace(i)));
         option->setFont(designFont(Face::Mincho, 9));
         c.colourGroup->addButton(option, i);
         c.Option2[i] = option;

@@ -22,15 +22,31 @@ struct ViewWords {
     const char* ahead;
 };
 constexpr std::array<ViewWords, maze::kViews.size()> kViewWords{{
-    {maze::View::Wall, QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面は壁です"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は壁")},
-    {maze::View::Corridor, QT_TRANSLATE_NOOP("ui::PlayNarrator", "まっすぐ奥へ続く通路です"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
-    {maze::View::Exit, QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面に開いた出口（EXIT）があります"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は開いた出口")},
+    {maze::View::Wall,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面は壁です"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は壁")},
+    {maze::View::Corridor,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "まっすぐ奥へ続く通路です"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
+    {maze::View::Exit,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面に開いた出口（EXIT）があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は開いた出口")},
     // The walking frames are never in front once a step is over.
-    {maze::View::WalkingFirst, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
-    {maze::View::WalkingSecond, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
-    {maze::View::OpeningRight, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。右に分かれ道があります"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、右に分かれ道")},
-    {maze::View::OpeningLeft, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左に分かれ道があります"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左に分かれ道")},
-    {maze::View::OpeningsBoth, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左右に分かれ道があります"), QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左右に分かれ道")},
+    {maze::View::WalkingFirst,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
+    {maze::View::WalkingSecond,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
+    {maze::View::OpeningRight,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。右に分かれ道があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、右に分かれ道")},
+    {maze::View::OpeningLeft,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左に分かれ道があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左に分かれ道")},
+    {maze::View::OpeningsBoth,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左右に分かれ道があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左右に分かれ道")},
 }};
 
 constexpr bool inViewOrder()

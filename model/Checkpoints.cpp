@@ -42,21 +42,30 @@ std::string place(std::int16_t x, std::int16_t y)
     return text;
 }
 
+// A text of several lines goes to the panel one line a print, as the panel shows it.
+void printLines(TextPanel& panel, const std::string& text)
+{
+    std::size_t from = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", from)) {
+        panel.print(text.substr(from, at - from));
+        from = at + 2;
+    }
+    panel.print(text.substr(from));
+}
+
 void announcePoint(int n, const GameState& state, MessageBoxes& boxes, TextPanel& panel)
 {
     const std::string where = place(state.PointX[n], state.PointY[n]);
     boxes.show(BoxKind::Plain, fillText(gameText("Checkpoints", "%1\r\n%2です"), {heading(n), where}));
     panel.clear();
-    panel.print(heading(n));
-    panel.print(fillText(gameText("Checkpoints", "%1です。"), {where}));
+    printLines(panel, fillText(gameText("Checkpoints", "%1\r\n%2です。"), {heading(n), where}));
 }
 
 void announceAllCleared(MessageBoxes& boxes, TextPanel& panel)
 {
     boxes.show(BoxKind::Plain, gameText("Checkpoints", "全てのチェックポイントはクリアしました\r\n出口は開かれました。"));
     panel.clear();
-    panel.print(gameText("Checkpoints", "全てのチェックポイントはクリア"));
-    panel.print(gameText("Checkpoints", "しました。出口は開かれました。"));
+    printLines(panel, gameText("Checkpoints", "全てのチェックポイントはクリア\r\nしました。出口は開かれました。"));
 }
 
 void announceNoPoints(TextPanel& panel)

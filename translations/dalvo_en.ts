@@ -30,22 +30,10 @@
 %2.</translation>
     </message>
     <message>
-        <source>%1です。</source>
-        <translation>%1.</translation>
-    </message>
-    <message>
         <source>全てのチェックポイントはクリアしました<byte value="xd"/>
 出口は開かれました。</source>
         <translation>All checkpoints are cleared.<byte value="xd"/>
 The exit is open.</translation>
-    </message>
-    <message>
-        <source>全てのチェックポイントはクリア</source>
-        <translation>All checkpoints cleared.</translation>
-    </message>
-    <message>
-        <source>しました。出口は開かれました。</source>
-        <translation>The exit is open now.</translation>
     </message>
     <message>
         <source>チェックポイントはありません</source>
@@ -54,6 +42,18 @@ The exit is open.</translation>
     <message>
         <source>出口は開かれています。</source>
         <translation>The exit is open.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+%2です。</source>
+        <translation>%1<byte value="xd"/>
+%2.</translation>
+    </message>
+    <message>
+        <source>全てのチェックポイントはクリア<byte value="xd"/>
+しました。出口は開かれました。</source>
+        <translation>All checkpoints cleared.<byte value="xd"/>
+The exit is open now.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,7 @@ public:
         }
         for (QAction* action : top_.findChildren<QAction*>())
             look(&top_, action->text());
+        checkOverlaps();
         return problems_;
     }
 
@@ -113,6 +114,47 @@ private:
             }
         } else if (auto* browser = qobject_cast<QTextBrowser*>(w)) {
             look(w, browser->toPlainText());
+        }
+    }
+
+    // Where a label draws its caption, in its parent's coordinates; centred
+    // vertically, its ink lies about the middle of its line.
+    static QRect drawnText(const QLabel* label)
+    {
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        // The ink's height, not the line's: rows of digits set closer than a line stand clear of each other.
+        int ink = 0;
+        for (const QString& line : lines)
+            ink = std::max(ink, metrics.tightBoundingRect(line).height());
+        const QSize size(widest(metrics, label->text()), metrics.lineSpacing() * int(lines.size() - 1) + ink);
+        const QRect inside = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+                                                 size, label->contentsRect());
+        return inside.translated(label->pos());
+    }
+
+    // No two captions that stand side by side run into each other, and none
+    // runs out of the side of what holds it.
+    void checkOverlaps()
+    {
+        std::vector<const QLabel*> labels;
+        for (const QLabel* label : top_.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&top_) && !label->text().isEmpty() && label->pixmap().isNull()
+                && label->textFormat() != Qt::RichText && !label->wordWrap() && label->parentWidget() != nullptr)
+                labels.push_back(label);
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRect a = drawnText(labels[i]);
+            const QWidget* parent = labels[i]->parentWidget();
+            if (a.left() < 0 || a.right() >= parent->width())
+                problems_ << QStringLiteral("%1: \"%2\" runs out of %3").arg(labels[i]->objectName(), labels[i]->text(),
+                                                                        parent->objectName());
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                if (labels[j]->parentWidget() == parent && a.intersects(drawnText(labels[j])))
+                    problems_ << QStringLiteral("%1 and %2: \"%3\" runs into \"%4\"")
+                                     .arg(labels[i]->objectName(), labels[j]->objectName(), labels[i]->text(),
+                                          labels[j]->text());
+            }
         }
     }
 

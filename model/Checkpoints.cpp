@@ -63,9 +63,11 @@ void announcePoint(int n, const GameState& state, MessageBoxes& boxes, TextPanel
 
 void announceAllCleared(MessageBoxes& boxes, TextPanel& panel)
 {
-    boxes.show(BoxKind::Plain, gameText("Checkpoints", "全てのチェックポイントはクリアしました\r\n出口は開かれました。"));
+    boxes.show(BoxKind::Plain,
+               gameText("Checkpoints", "全てのチェックポイントはクリアしました\r\n出口は開かれました。"));
     panel.clear();
-    printLines(panel, gameText("Checkpoints", "全てのチェックポイントはクリア\r\nしました。出口は開かれました。"));
+    printLines(panel,
+               gameText("Checkpoints", "全てのチェックポイントはクリア\r\nしました。出口は開かれました。"));
 }
 
 void announceNoPoints(TextPanel& panel)

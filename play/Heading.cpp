@@ -80,7 +80,8 @@ void Game::TurnCommand(int index, int shift)
 
     const int code = TurnHeading(maze_.Heading, index);
     maze_.Heading = kHeadingLetters[code];
-    window_.setCaption(Caption::Heading, fillText(gameText("Game", "進行方向は %1 "), {std::string(1, maze_.Heading)}));
+    const std::string heading(1, maze_.Heading);
+    window_.setCaption(Caption::Heading, fillText(gameText("Game", "進行方向は %1 "), {heading}));
 
     const bool atOpenExit = code == kEast && state_.PosX == state_.Xn &&
                             state_.PosY == state_.Yn && state_.exitOpen();

@@ -160,7 +160,8 @@ void Game::runGoal()
         goOn = ReplayTrack() != ReplayEnd::Replaced;
     }
     if (goOn) {
-        boxes_.show(BoxKind::Information, gameText("Game", "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい"));
+        boxes_.show(BoxKind::Information,
+                    gameText("Game", "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい"));
         goOn = current(game);
     }
     if (goOn) {

@@ -347,7 +347,8 @@ void MainWindow::takeKeyboardBack()
 
 void MainWindow::exitCommand()
 {
-    if (!session_.services().boxes.show(maze::BoxKind::InformationOkCancel, tr("迷路を終了します。").toStdString())) {
+    const std::string closing = tr("迷路を終了します。").toStdString();
+    if (!session_.services().boxes.show(maze::BoxKind::InformationOkCancel, closing)) {
         return;
     }
     endProgram();

@@ -127,7 +127,8 @@ void QtHelpService::winHelp(QWidget* owner, const QString& file, HelpCommand com
         return;
     }
     if (collection.isEmpty()) {
-        tell(owner, QCoreApplication::translate("HelpService", "ヘルプファイル %1 が見つかりません。").arg(name).toStdString());
+        tell(owner,
+             QCoreApplication::translate("HelpService", "ヘルプファイル %1 が見つかりません。").arg(name).toStdString());
         return;
     }
     HelpWindow& window = ensureWindow(owner);

@@ -25,7 +25,8 @@ namespace ui {
 
 namespace {
 
-const char* const kSizeRange = QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
+const char* const kSizeRange =
+    QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
 
 struct ColourRow {
     std::optional<maze::Rgb> background;

@@ -264,6 +264,8 @@ private slots:
         QTest::addColumn<QString>("moment");
         QTest::newRow("idle") << "idle";
         QTest::newRow("in a game") << "game";
+        QTest::newRow("exit open") << "exit open";
+        QTest::newRow("replay") << "replay";
         QTest::newRow("after the goal") << "goal";
     }
     void mainWindowTextsAreRight()
@@ -277,10 +279,26 @@ private slots:
             window_->game().TurnCommand(2, 0);
             window_->game().TurnCommand(3, 0);
         }
-        if (moment == QLatin1String("goal")) {
+        if (moment == QLatin1String("game")) {
+            expectTextsRight(*window_);
+            return;
+        }
+        if (moment != QLatin1String("idle"))
             walkToExit();
+        QStringList duringReplay;
+        if (moment == QLatin1String("replay")) {
+            // The replay's line stands on the panel only while the walk is drawn.
+            pump_.onSleep = [this, &duringReplay] {
+                if (duringReplay.isEmpty())
+                    duringReplay = TextAudit(*window_).run() << QStringLiteral("audited");
+            };
+        }
+        if (moment == QLatin1String("replay") || moment == QLatin1String("goal"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            window_->picture5Panel().print(window_->picture5Panel().lines().value(0).toStdString());
+        if (moment == QLatin1String("replay")) {
+            QCOMPARE(duringReplay.takeLast(), QStringLiteral("audited"));
+            QVERIFY2(duringReplay.isEmpty(), qPrintable(duringReplay.join(QLatin1Char('\n'))));
+            return;
         }
         expectTextsRight(*window_);
     }

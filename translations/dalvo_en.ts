@@ -468,8 +468,8 @@ choose &quot;Start Game&quot;.</translation>
         <translation>%1. %2.</translation>
     </message>
     <message>
-        <source>X %1、Y %2。</source>
-        <translation> X %1, Y %2.</translation>
+        <source>%1。%2。X %3、Y %4。</source>
+        <translation>%1. %2. X %3, Y %4.</translation>
     </message>
 </context>
 <context>

@@ -159,11 +159,12 @@ QString PlayNarrator::status(std::optional<maze::View> front) const
     if (turned.isEmpty()) {
         return {};
     }
-    QString text = tr("%1。%2。").arg(turned, tr(wordsOf(*front).ahead));
+    const QString ahead = tr(wordsOf(*front).ahead);
     if (shownCoordinate(c_.Label8[0]) && shownCoordinate(c_.Label8[1])) {
-        text += tr("X %1、Y %2。").arg(c_.Label8[0]->text().trimmed(), c_.Label8[1]->text().trimmed());
+        return tr("%1。%2。X %3、Y %4。")
+            .arg(turned, ahead, c_.Label8[0]->text().trimmed(), c_.Label8[1]->text().trimmed());
     }
-    return text;
+    return tr("%1。%2。").arg(turned, ahead);
 }
 
 }  // namespace ui

@@ -325,10 +325,6 @@ choose &quot;Start Game&quot;.</translation>
 <context>
     <name>ui::MainWindow</name>
     <message>
-        <source>迷路</source>
-        <translation>Maze</translation>
-    </message>
-    <message>
         <source>前方にあるもの</source>
         <translation>What is ahead</translation>
     </message>

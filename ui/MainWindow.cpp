@@ -48,7 +48,7 @@ MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService
       endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("迷路"));
+    setWindowTitle(QCoreApplication::translate("Layout", "迷路"));
     setWindowIcon(gameIcon());
     move(twips(kWindowLeft), twips(kWindowTop));
 

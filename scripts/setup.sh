@@ -15,6 +15,8 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick
   # Qt's own Japanese texts (standard buttons, context menus)
   qt6-translations-l10n
+  # lupdate and lrelease, which build the English translation
+  qt6-l10n-tools
   # the Adwaita-Dark style of GNOME desktops, for the tests of a dark scheme
   adwaita-qt6
   # accessibility switched on offscreen in the announcer's test

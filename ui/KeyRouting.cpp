@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "play/Game.h"
@@ -88,6 +89,10 @@ bool KeyRouter::cameWhileBusy(const QKeyEvent& event) const
     return event.isAutoRepeat() && at != 0 && at >= busyFrom_ && at < busyUntil_;
 }
 
+// The command's end is put on the keys' clock through the least lag seen
+// lately between a press's stamp and the game's clock when it is carried
+// out: a press that reached the game late (the machine busy) does not make
+// its step end early on the keys' clock.
 void KeyRouter::carryOut(const QKeyEvent& event)
 {
     const double start = clock_.secondsSinceMidnight();
@@ -100,15 +105,16 @@ void KeyRouter::carryOut(const QKeyEvent& event)
     if (at == 0) {
         return;
     }
-    const auto span = static_cast<std::uint64_t>(std::llround(seconds * 1000));
+    const auto startMs = static_cast<std::int64_t>(std::llround(start * 1000));
+    lags_[nextLag_] = startMs - static_cast<std::int64_t>(at);
+    nextLag_ = (nextLag_ + 1) % lags_.size();
+    lagsSeen_ = std::min(lagsSeen_ + 1, lags_.size());
+    const std::int64_t least = *std::min_element(lags_.begin(), lags_.begin() + static_cast<std::ptrdiff_t>(lagsSeen_));
+    const std::int64_t end = startMs + std::llround(seconds * 1000) - least;
     if (at < busyFrom_ || at >= busyUntil_) {
         busyFrom_ = at;
-        busyUntil_ = at + span;
-    } else {
-        // Pressed while the command before was being carried out, it began
-        // only once that one had ended.
-        busyUntil_ += span;
     }
+    busyUntil_ = static_cast<std::uint64_t>(std::max(end, static_cast<std::int64_t>(at)));
 }
 
 // Any button turns. The second press of a double click arrives as a double

@@ -3,6 +3,8 @@
 // window when another window of the game closes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -47,6 +49,11 @@ private:
     // none): from its press until it had been carried out.
     std::uint64_t busyFrom_ = 0;
     std::uint64_t busyUntil_ = 0;
+    // The game's clock less the stamp, in milliseconds, for the last presses
+    // carried out.
+    std::array<std::int64_t, 16> lags_{};
+    std::size_t nextLag_ = 0;
+    std::size_t lagsSeen_ = 0;
     std::function<void()> takeKeyboardBack_;
 };
 

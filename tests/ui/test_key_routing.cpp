@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(window_->maze().Heading, heading);
     }
 
+    // A press that reached the game 40 ms after it was stamped (the machine
+    // busy) still has the repeats of its whole step dropped: the step's end
+    // is placed on the keys' clock by the lag of a press that came at once.
+    void aStepBegunLateDropsTheRepeatsOfItsWholeLength()
+    {
+        openFirstRow();
+        const double start = clock_.now;
+        auto stamp = [this, start] { return 1000 + static_cast<std::uint64_t>(std::llround((clock_.now - start) * 1000)); };
+        postPress(Qt::Key_Right, Qt::NoModifier, false, stamp());
+        postPress(Qt::Key_Left, Qt::NoModifier, false, stamp());
+        QCoreApplication::sendPostedEvents();
+        clock_.advance(0.5);
+        int holds = 0;
+        pump_.onHold = [&] {
+            clock_.advance(0.03);
+            if (++holds == 3)
+                postPress(Qt::Key_Space, Qt::NoModifier, true, stamp());
+        };
+        postPress(Qt::Key_Space, Qt::NoModifier, false, stamp() - 40);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(window_->maze().Heading, 'E');
+        QCOMPARE(steps(), 1);
+    }
+
     // Turns take no time: a held turning key turns with every repeat.
     void aHeldTurningKeyTurnsWithEveryRepeat()
     {

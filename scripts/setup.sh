@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-ipafont fonts-ipaexfont fonts-liberation fontconfig
   # a real window for the window tests and screenshots
   xvfb xauth xdotool imagemagick
+  # the X server's key repeat for the held-key test (xset)
+  x11-xserver-utils
   # Qt's own Japanese texts (standard buttons, context menus)
   qt6-translations-l10n
   # lupdate and lrelease, which build the English translation

@@ -101,6 +101,11 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
     if (design.border == Border::Box) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
+        // Qt indents the caption of a framed label by half an "x" from the
+        // edge it is aligned to, which pushes a caption that fills its box
+        // (F(8) and the other direction labels) past the bottom edge. The
+        // caption stands right inside the box instead, as designed.
+        label->setIndent(0);
     }
     const bool sizing = design.sizing == Sizing::ToCaption;
     label->setProperty("sizesItself", sizing);

@@ -300,7 +300,8 @@ void MainWindow::connectEvents()
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
     // Keys reach the game before any control; presses on the direction labels too.
-    keys_ = new KeyRouter(*this, game_, c_.Label6, [this] { takeKeyboardBack(); });
+    keys_ = new KeyRouter(*this, game_, session_.services().clock, c_.Label6,
+                          [this] { takeKeyboardBack(); });
 }
 
 // Every view picture level with Image1(0) and centred under the view's title.

@@ -65,11 +65,56 @@ const char* const kViewerHelp =
     "</p>"
     "</body></html>";
 
+// The page's document asks the browser for every picture and style sheet,
+// and for nothing else: what the browser does not answer is refused here,
+// since a document left without an answer reads the address from the disk
+// itself (a file: address, an absolute or a relative path).
+class HelpDocument : public QTextDocument {
+public:
+    explicit HelpDocument(HelpBrowser& browser) : QTextDocument(&browser), browser_(browser) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QVariant answer = browser_.loadResource(type, name);
+        return answer.isValid() ? answer : QVariant(QByteArray());
+    }
+
+private:
+    HelpBrowser& browser_;
+};
+
 }  // namespace
+
+bool isPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+bool helpIsReadable(QHelpEngineCore& engine)
+{
+    const QStringList names = engine.registeredDocumentations();
+    if (names.isEmpty())
+        return false;
+    for (const QString& name : names) {
+        if (!isPlainFile(engine.documentationFileName(name)))
+            return false;
+        const QList<QUrl> pages = engine.files(name, QString(), QStringLiteral("html"));
+        if (pages.isEmpty())
+            return false;
+        for (const QUrl& page : pages) {
+            if (engine.fileData(page).isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("helpBrowser"));
+    setDocument(new HelpDocument(*this));
 }
 
 void HelpBrowser::setEngine(QHelpEngine* engine)
@@ -103,18 +148,24 @@ QVariant HelpBrowser::loadResource(int, const QUrl& name)
     const QUrl url = resolved(name);
     if (!isOwnPage(url))
         return QVariant();
-    if (url.scheme() == QLatin1String("qthelp"))
-        return engine_->fileData(url);
-    return QString::fromUtf8(kViewerHelp);
+    if (url.scheme() != QLatin1String("qthelp"))
+        return QString::fromUtf8(kViewerHelp);
+    // A page file swapped for a pipe since the help was opened would hold
+    // the game in its opening for good.
+    if (!isPlainFile(engine_->documentationFileName(url.host())))
+        return QVariant();
+    return engine_->fileData(url);
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
 {
-    // Every way to a page comes here: a click on a link, the contents, the
-    // index, back and forward.
+    // Every way to a page comes here but back and forward, which return to
+    // pages shown before: a click on a link, the contents, the index. The
+    // history keeps whole addresses, so that what a page asks for is always
+    // resolved against the page itself.
     const QUrl url = resolved(name);
     if (name.isEmpty() || isOwnPage(url)) {
-        QTextBrowser::doSetSource(name, type);
+        QTextBrowser::doSetSource(name.isEmpty() ? name : url, type);
         return;
     }
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
@@ -207,13 +258,21 @@ void HelpWindow::buildWindow()
 bool HelpWindow::open(const QString& collectionFile)
 {
     const QString file = QFileInfo(collectionFile).absoluteFilePath();
-    if (engine_ && file == collection_)
-        return true;
+    if (engine_ && file == collection_) {
+        if (helpIsReadable(*engine_))
+            return true;
+        closeEngine();
+        return false;
+    }
     closeEngine();
+    if (!isPlainFile(file))
+        return false;
 
     auto* engine = new QHelpEngine(file, this);
     engine->setReadOnly(true);
-    if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) {
+    // A collection that opens may still name page files that are missing,
+    // broken or no files at all; the viewer would show nothing but its contents.
+    if (!engine->setupData() || !helpIsReadable(*engine)) {
         delete engine;
         return false;
     }
@@ -240,6 +299,12 @@ bool HelpWindow::open(const QString& collectionFile)
     noContents_->hide();
     contentsLayout_->insertWidget(0, contents, 1);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showDocument);
+    // One click shows the entry, as the viewer's instructions say; the
+    // keyboard moves through the entries and opens one with Return.
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            showDocument(item->url());
+    });
 
     QHelpIndexWidget* index = engine->indexWidget();
     index->setObjectName(QStringLiteral("helpIndex"));

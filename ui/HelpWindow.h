@@ -9,12 +9,21 @@
 
 class QAction;
 class QHelpEngine;
+class QHelpEngineCore;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace ui {
+
+// Whether Qt may open the file without waiting on it for good: a regular
+// file, also through a link, that can be read; not a pipe, a device or a folder.
+bool isPlainFile(const QString& path);
+
+// Whether every registered help of the engine reads: its page file a plain
+// file, and each of its pages there with something in it.
+bool helpIsReadable(QHelpEngineCore& engine);
 
 // Shows the pages of the open help file and the viewer's own instructions,
 // and nothing else: a link out of the help is not followed. A web link opens

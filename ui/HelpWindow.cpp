@@ -2,6 +2,7 @@
 #include "ui/HelpWindow.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,10 +67,24 @@ const char* const kViewerHelp =
     "</p>"
     "</body></html>";
 
+// A picture that shows nothing, as a PNG file's bytes.
+QByteArray emptyPicture()
+{
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    blank.save(&buffer, "PNG");
+    return bytes;
+}
+
 // The page's document asks the browser for every picture and style sheet,
-// and for nothing else: what the browser does not answer is refused here,
-// since a document left without an answer reads the address from the disk
-// itself (a file: address, an absolute or a relative path).
+// and takes nothing else: a document left without an answer reads the
+// address from the disk itself (a file: address, an absolute or a relative
+// path), and so does the drawing of a picture that does not decode. What the
+// browser refuses, or a picture of the help that is not one, is answered
+// with nothing, or with a picture of nothing.
 class HelpDocument : public QTextDocument {
 public:
     explicit HelpDocument(HelpBrowser& browser) : QTextDocument(&browser), browser_(browser) {}
@@ -77,7 +93,12 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
         const QVariant answer = browser_.loadResource(type, name);
-        return answer.isValid() ? answer : QVariant(QByteArray());
+        if (type != QTextDocument::ImageResource)
+            return answer.isValid() ? answer : QVariant(QByteArray());
+        if (answer.userType() == QMetaType::QByteArray && !QImage::fromData(answer.toByteArray()).isNull())
+            return answer;
+        static const QByteArray nothing = emptyPicture();
+        return nothing;
     }
 
 private:

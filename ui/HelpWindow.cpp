@@ -28,7 +28,8 @@ namespace {
 const char* const kViewerHelp =
     "<html><head><title>ヘルプの使い方</title>"
     "<style>body { font-size: 11pt; line-height: 140%; }"
-    " h1 { font-size: 16pt; color: #004080; } h2 { font-size: 13pt; color: #004080; }</style>"
+    " h1 { font-size: 16pt; color: palette(text); } h2 { font-size: 13pt; color: palette(text); }"
+    " a { color: palette(text); text-decoration: underline; }</style>"
     "</head><body>"
     "<h1>ヘルプの使い方</h1>"
     "<p>このウィンドウでは「迷路」のヘルプを読むことができます。"
@@ -136,6 +137,15 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("helpBrowser"));
     setDocument(new HelpDocument(*this));
+}
+
+void HelpBrowser::changeEvent(QEvent* event)
+{
+    // The pages take their colours from the palette when they are read: a
+    // new palette (the desktop's style changed) reads the page again.
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && source().isValid())
+        reload();
 }
 
 void HelpBrowser::setEngine(QHelpEngine* engine)

@@ -41,6 +41,7 @@ public:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The address as a link on the page shown now leads to it.

@@ -1,6 +1,8 @@
 // The help viewer's window and its page browser.
 #include "ui/HelpWindow.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,8 +20,13 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "ui/Announcer.h"
+#include "ui/HelpPageAccessible.h"
 
 namespace ui {
 
@@ -135,8 +142,55 @@ bool helpIsReadable(QHelpEngineCore& engine)
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
+    // Before anything tells a screen reader of the page, which fixes what
+    // the reader finds in it.
+    HelpPageAccessible::install();
     setObjectName(QStringLiteral("helpBrowser"));
     setDocument(new HelpDocument(*this));
+    // A caret that the keyboard moves, read by a screen reader line by line
+    // or to the end; Tab goes from link to link, Return follows one.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::pageShown);
+}
+
+bool HelpBrowser::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab go from link to link on the page, then on to the
+    // next control; a screen reader hears nothing of a link reached so.
+    const QTextCursor before = textCursor();
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (moved && hasFocus() && textCursor().hasSelection() && textCursor() != before)
+        emit linkReached(textCursor().selectedText());
+    return moved;
+}
+
+int HelpBrowser::placeOf(const QString& anchor) const
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(anchor))
+                return it.fragment().position();
+        }
+    }
+    return 0;
+}
+
+void HelpBrowser::pageShown(const QUrl& url)
+{
+    // A new page is read from its start, or from the place its address
+    // names; a reader hears of the new text and of the caret at its place.
+    QTextCursor caret(document());
+    caret.setPosition(url.hasFragment() ? placeOf(url.fragment()) : 0);
+    setTextCursor(caret);
+    const QString text = document()->toPlainText();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(this, 0, shownText_, text);
+        QAccessible::updateAccessibility(&update);
+        QAccessibleTextCursorEvent moved(this, caret.position());
+        QAccessible::updateAccessibility(&moved);
+    }
+    shownText_ = text;
 }
 
 void HelpBrowser::changeEvent(QEvent* event)
@@ -273,6 +327,10 @@ void HelpWindow::buildWindow()
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
 
+    announcer_ = new Announcer(this);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::readNewPage);
+    connect(browser_, &HelpBrowser::linkReached, this, &HelpWindow::sayLink);
+
     connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -284,6 +342,19 @@ void HelpWindow::buildWindow()
         if (engine_)
             engine_->indexWidget()->activateCurrentItem();
     });
+}
+
+void HelpWindow::readNewPage()
+{
+    // A screen reader keeps quiet when the page it reads is replaced under
+    // it (a followed link, back, forward): the new page is read out to it.
+    if (browser_->hasFocus())
+        announcer_->say(browser_->document()->toPlainText());
+}
+
+void HelpWindow::sayLink(const QString& text)
+{
+    announcer_->say(QStringLiteral("リンク %1").arg(text));
 }
 
 bool HelpWindow::open(const QString& collectionFile)

@@ -8,6 +8,7 @@
 
 
 class QAction;
+class QUrl;
 class QHelpEngine;
 class QHelpEngineCore;
 class QLabel;
@@ -16,6 +17,8 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace ui {
+
+class Announcer;
 
 // Whether Qt may open the file without waiting on it for good: a regular
 // file, also through a link, that can be read; not a pipe, a device or a folder.
@@ -39,11 +42,19 @@ public:
     // The page with the viewer's instructions, built into the viewer.
     static QUrl viewerHelpUrl();
 
+signals:
+    // Tab or Shift+Tab has moved the page's focus to the link with that text.
+    void linkReached(const QString& text);
+
 protected:
+    bool focusNextPrevChild(bool next) override;
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void pageShown(const QUrl& url);
+    // Where the anchor of that name lies in the page; its start when none has it.
+    int placeOf(const QString& anchor) const;
     // The address as a link on the page shown now leads to it.
     QUrl resolved(const QUrl& name) const;
     // Whether the address is a page or a picture of the open help, or the
@@ -51,6 +62,7 @@ private:
     bool isOwnPage(const QUrl& url) const;
 
     QPointer<QHelpEngine> engine_;
+    QString shownText_;  // the page's text as a screen reader last heard of it
 };
 
 class HelpWindow : public QMainWindow {
@@ -86,6 +98,8 @@ private:
     void openFirstPage();
     void showDocument(const QUrl& url);
     void filterIndex(const QString& text);
+    void readNewPage();
+    void sayLink(const QString& text);
 
     QHelpEngine* engine_ = nullptr;
     QString collection_;
@@ -100,6 +114,7 @@ private:
     QLineEdit* filter_ = nullptr;
     HelpBrowser* browser_ = nullptr;
     QAction* firstPage_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui

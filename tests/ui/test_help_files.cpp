@@ -122,8 +122,10 @@ private slots:
         QTest::newRow("garbage") << "garbage" << broken;
         QTest::newRow("missing") << "missing" << broken;
         QTest::newRow("a folder") << "folder" << broken;
-        // For comparison: the whole help opens the viewer without a word.
+        // For comparison: the whole help opens the viewer without a word,
+        // also through a link.
         QTest::newRow("whole") << "whole" << QString();
+        QTest::newRow("a link to the whole file") << "link" << QString();
     }
 
     void aBrokenPageFileIsReportedOnF1()
@@ -148,6 +150,10 @@ private slots:
             QVERIFY(QDir().mkpath(pages));
         else if (kind == QLatin1String("whole"))
             maze::testing::writeFile(pages, whole);
+        else if (kind == QLatin1String("link")) {
+            maze::testing::writeFile(run.filePath(QStringLiteral("pages.qch")), whole);
+            QVERIFY(QFile::link(run.filePath(QStringLiteral("pages.qch")), pages));
+        }
 
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -2,7 +2,6 @@
 #include "ui/HelpWindow.h"
 
 #include <QAccessible>
-
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,6 +23,8 @@
 #include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/Announcer.h"
 #include "ui/HelpPageAccessible.h"
@@ -56,6 +57,8 @@ const char* const kViewerHelp =
     "</p>"
     "<h2>ページの中のリンク</h2>"
     "<p>ページの中の下線の付いた文字をクリックすると、その項目のページへ移ります。"
+    "キーボードでは、ページの欄で <b>Tab</b> キーを押すと次のリンクへ移り、"
+    "<b>Enter</b> キーでそのページへ移ります。"
     "</p>"
     "<h2>ツールバー</h2>"
     "<ul>"
@@ -178,6 +181,9 @@ int HelpBrowser::placeOf(const QString& anchor) const
 
 void HelpBrowser::pageShown(const QUrl& url)
 {
+    // The same page in new colours keeps the reader's place and says nothing.
+    if (restyling_)
+        return;
     // A new page is read from its start, or from the place its address
     // names; a reader hears of the new text and of the caret at its place.
     QTextCursor caret(document());
@@ -191,6 +197,7 @@ void HelpBrowser::pageShown(const QUrl& url)
         QAccessible::updateAccessibility(&moved);
     }
     shownText_ = text;
+    emit newPage();
 }
 
 void HelpBrowser::changeEvent(QEvent* event)
@@ -198,8 +205,15 @@ void HelpBrowser::changeEvent(QEvent* event)
     // The pages take their colours from the palette when they are read: a
     // new palette (the desktop's style changed) reads the page again.
     QTextBrowser::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && source().isValid())
-        reload();
+    if (event->type() != QEvent::PaletteChange || !source().isValid() || restyling_)
+        return;
+    const int place = textCursor().position();
+    restyling_ = true;
+    reload();
+    restyling_ = false;
+    QTextCursor caret(document());
+    caret.setPosition(std::min(place, document()->characterCount() - 1));
+    setTextCursor(caret);
 }
 
 void HelpBrowser::setEngine(QHelpEngine* engine)
@@ -328,7 +342,7 @@ void HelpWindow::buildWindow()
     setCentralWidget(splitter);
 
     announcer_ = new Announcer(this);
-    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::readNewPage);
+    connect(browser_, &HelpBrowser::newPage, this, &HelpWindow::readNewPage);
     connect(browser_, &HelpBrowser::linkReached, this, &HelpWindow::sayLink);
 
     connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);

@@ -8,12 +8,12 @@
 
 
 class QAction;
-class QUrl;
 class QHelpEngine;
 class QHelpEngineCore;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QUrl;
 class QVBoxLayout;
 
 namespace ui {
@@ -45,6 +45,8 @@ public:
 signals:
     // Tab or Shift+Tab has moved the page's focus to the link with that text.
     void linkReached(const QString& text);
+    // Another page is shown, with the caret at its start or at the place named.
+    void newPage();
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -63,6 +65,7 @@ private:
 
     QPointer<QHelpEngine> engine_;
     QString shownText_;  // the page's text as a screen reader last heard of it
+    bool restyling_ = false;  // the page is read again for a new palette
 };
 
 class HelpWindow : public QMainWindow {

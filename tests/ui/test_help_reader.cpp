@@ -163,6 +163,28 @@ private slots:
         QTRY_COMPARE(said(), QStringList{page->document()->toPlainText()});
     }
 
+    // The desktop's style changing under the reader repaints the page in its
+    // new colours and leaves the reader where it was, without a word.
+    void aNewPaletteKeepsTheReadersPlace()
+    {
+        ui::HelpBrowser* page = openPage();
+        QVERIFY(page);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page)->textInterface();
+        text->setCursorPosition(40);
+        const QPalette saved = QApplication::palette();
+        QPalette dark = saved;
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        const int place = text->cursorPosition();
+        QApplication::setPalette(saved);
+        QCOMPARE(place, 40);
+        QCOMPARE(page->source().fileName(), QStringLiteral("index.html"));
+        QTest::qWait(50);
+        QCOMPARE(said(), QStringList());
+    }
+
     // An address with a place in its page puts the caret at that place.
     void anAddressWithAPlaceHasTheCaretThere()
     {

@@ -49,7 +49,11 @@ constexpr double kFrameSeconds = 0.03;
 
 void Game::StepForward()
 {
-    if (!playable() || maze_.WallFlag != 0) {
+    if (!playable()) {
+        return;
+    }
+    if (maze_.WallFlag != 0) {
+        window_.remark(Remark::Wall);
         return;
     }
     const bool goal = state_.PosX == state_.Xn && state_.PosY == state_.Yn &&
@@ -163,9 +167,10 @@ void Game::runGoal()
         goOn = current(game);
     }
     if (goOn) {
-        StopGame();
+        stopPlay();
         window_.messagePanel().clear();
         resetLabelColours();
+        window_.remark(Remark::Finished);
     }
     goalGame_ = outerGoal;
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "play/GameWindow.h"
@@ -31,6 +32,9 @@ public:
     void stepShown();
     // A line finished on the message panel.
     void linePrinted(const QString& line);
+    // What the game tells a listener beyond what the window shows; it is
+    // spoken with the status of the same pass, after it.
+    void remark(maze::Remark remark);
 
 private:
     // Brings the descriptions and the status up to date.
@@ -45,7 +49,9 @@ private:
     const MainWindowControls& c_;
     Announcer& announcer_;
     QTimer pass_;  // one update per pass of the event loop
-    bool stepped_ = false;
+    // The next status is spoken even when it reads as the last one.
+    bool statusAgain_ = false;
+    QStringList remarks_;  // said after the status of this pass
 };
 
 }  // namespace ui

@@ -86,11 +86,10 @@ Announcer::Announcer(QWidget* parent) : QWidget(new AnnouncerBar(parent))
     setGeometry(0, 0, 0, 0);
     // Hidden until the first announcement shows it.
     hide();
-    // Every box that goes is seen, whichever window it belongs to.
+    // Every box that goes is seen, whichever window it belongs to; a filter
+    // that is destroyed is dropped by the application itself.
     qApp->installEventFilter(this);
 }
-
-Announcer::~Announcer() { qApp->removeEventFilter(this); }
 
 void Announcer::say(const QString& text)
 {

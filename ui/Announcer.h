@@ -19,7 +19,6 @@ public:
     // Placed on the window whose texts it speaks; it takes no room, no focus
     // and no mouse clicks, and draws nothing.
     explicit Announcer(QWidget* parent);
-    ~Announcer() override;
 
     // A new message, such as a line printed on the message panel: spoken
     // even when it is the same as the one before.

@@ -1,7 +1,9 @@
 // What a screen reader hears of a game: after each turn and step one short
 // status with the heading, what lies ahead and the position, and every line
 // printed on the message panel. All of it is read from what the main window
-// shows, so it says what a sighted player sees and nothing more.
+// shows, so it says what a sighted player sees; the game adds a few remarks
+// where a sighted player sees that nothing changed (a forward command, a
+// step into a wall, a stopped game, the end after the last box).
 #pragma once
 
 #include <optional>

@@ -229,6 +229,10 @@ def main():
         key("Down")
         key("space")
         key("Down")
+        log("Insert and KP_Enter twice: Orca reads the status bar")
+        subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "100", "KP_Enter", "KP_Enter",
+                        "keyup", "Insert"], check=False)
+        time.sleep(PAUSE)
 
         heading = "E"
         here = (1, 1)

@@ -1,7 +1,9 @@
 // The main window as a screen reader hears it, through the accessibility
 // events it sends: one status after each turn and step that says what the
-// window shows, every line printed on the message panel, no event for what
-// stayed the same, and the dumps out of the reader's sight but readable.
+// window shows, the whole status again for a forward command, a word for a
+// refused step, a stopped game and the end after the last box, every line
+// printed on the message panel, no event for what stayed the same, and the
+// dumps out of the reader's sight but readable.
 #include <QAccessible>
 #include <QDialog>
 #include <QHash>

@@ -118,6 +118,8 @@ private:
     void drawMaze();
     bool beginPlay(std::uint64_t game);
     bool stillOn(std::uint64_t game) const { return current(game) && running(); }
+    // StopGame without a word to the player: the goal has its own.
+    void stopPlay();
 
     // Stepping and the goal.
     void showPosition();

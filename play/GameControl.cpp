@@ -160,8 +160,17 @@ void Game::StartGame()
     window_.setCaptionVisible(Caption::Heading, true);
 }
 
-// Leaves the maze, the map, the track and the rest of the view as they are.
 void Game::StopGame()
+{
+    const bool stopped = running();
+    stopPlay();
+    if (stopped) {
+        window_.remark(Remark::Stopped);
+    }
+}
+
+// Leaves the maze, the map, the track and the rest of the view as they are.
+void Game::stopPlay()
 {
     window_.setMenuEnabled(Menu::Pause, false);
     window_.setMenuEnabled(Menu::START, true);

@@ -65,6 +65,11 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer_);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Notification);
+        // Readers call what appears in a status bar by its text alone, and
+        // anything else first a notification.
+        QVERIFY(face->parent());
+        QCOMPARE(face->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(announcer_->parentWidget()->size(), QSize(0, 0));
         QVERIFY(!face->state().focusable);
         QCOMPARE(announcer_->size(), QSize(0, 0));
         QCOMPARE(announcer_->focusPolicy(), Qt::NoFocus);
@@ -174,6 +179,22 @@ private slots:
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("全てのチェックポイントはクリア\n東向き。前は通路。")});
         QCOMPARE(announcer_->status(), QStringLiteral("東向き。前は通路。"));
+    }
+
+    // Right after a box the reader speaks the window that gets the keyboard
+    // back; what is said then waits a moment, so that it is not cut off.
+    void whatComesRightAfterABoxWaitsAMoment()
+    {
+        QDialog box(window_.get());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.hide();
+        announcer_->say(QStringLiteral("ゲーム終了。"));
+        QTest::qWait(20);
+        QCOMPARE(spokenSinceLastCall(), QStringList{});
+        QTRY_VERIFY(!seen_.events().empty());
+        QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("ゲーム終了。")});
     }
 
     // It never shows on the screen: the window looks the same with it.

@@ -29,6 +29,8 @@ public:
 
     // The page with the viewer's instructions, built into the viewer.
     static QUrl viewerHelpUrl();
+    // Those instructions in another language than the built-in Japanese.
+    void setViewerHelp(const QString& page) { viewerHelp_ = page; }
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
@@ -41,6 +43,7 @@ private:
     bool isOwnPage(const QUrl& url) const;
 
     QPointer<QHelpEngine> engine_;
+    QString viewerHelp_;
 };
 
 class HelpWindow : public QMainWindow {

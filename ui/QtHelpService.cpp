@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -32,7 +33,7 @@ void placeOver(QWidget& window, const QWidget& owner)
 
 }  // namespace
 
-QStringList helpFolders()
+QStringList helpFolders(Language language)
 {
     QStringList folders;
     const QString named = qEnvironmentVariable("DALVO_HELP_DIR");
@@ -44,7 +45,29 @@ QStringList helpFolders()
     folders << QDir::cleanPath(programFolder)
             << QDir::cleanPath(programFolder + QStringLiteral("/../share/dalvo/help"));
     folders.removeDuplicates();
-    return folders;
+    const QString code = languageCode(language);
+    if (code.isEmpty())
+        return folders;
+    QStringList ownLanguage;
+    for (const QString& folder : folders)
+        ownLanguage << folder + QLatin1Char('/') + code;
+    return ownLanguage + folders;
+}
+
+QString languageCode(Language language)
+{
+    return language == Language::English ? QStringLiteral("en") : QString();
+}
+
+QString viewerHelpPage(Language language)
+{
+    const QString code = languageCode(language);
+    if (code.isEmpty())
+        return {};
+    QFile page(QStringLiteral(":/help/%1/usage.html").arg(code));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(page.readAll());
 }
 
 QString findHelpCollection(const QString& helpFile, const QStringList& folders)
@@ -67,8 +90,8 @@ QString findHelpCollection(const QString& helpFile, const QStringList& folders)
     return {};
 }
 
-QtHelpService::QtHelpService(QStringList folders, maze::MessageBoxes* boxes)
-    : folders_(std::move(folders)), boxes_(boxes)
+QtHelpService::QtHelpService(QStringList folders, maze::MessageBoxes* boxes, Language language)
+    : folders_(std::move(folders)), boxes_(boxes), language_(language)
 {
 }
 
@@ -83,6 +106,8 @@ HelpWindow& QtHelpService::ensureWindow(QWidget* owner)
 {
     if (!window_) {
         window_ = new HelpWindow;
+        if (const QString page = viewerHelpPage(language_); !page.isEmpty())
+            window_->browser()->setViewerHelp(page);
         if (owner)
             placeOver(*window_, *owner->window());
         // Closed with the program, while the engine's threads can still finish.

@@ -10,6 +10,7 @@
 #include "model/Messages.h"
 #include "ui/HelpService.h"
 #include "ui/HelpWindow.h"
+#include "ui/Language.h"
 
 namespace ui {
 
@@ -17,7 +18,18 @@ namespace ui {
 // the environment variable DALVO_HELP_DIR when it is an absolute path (a run
 // from the build names the build's help so), beside the program, and in
 // ../share/dalvo/help from the program's folder, where it is installed.
-QStringList helpFolders();
+// The help in another language than Japanese is in a folder named by the
+// language's code ("en") inside each of these; they come first, and the
+// Japanese folders after them stand in when that help is missing.
+QStringList helpFolders(Language language = Language::Japanese);
+
+// The code of the language, as its help folder and its pictures are named;
+// empty for Japanese, whose help and pictures carry no code.
+QString languageCode(Language language);
+
+// The viewer's own instructions in the language, as a page; empty for
+// Japanese, whose page the viewer has built in, or when there is none.
+QString viewerHelpPage(Language language);
 
 // The collection file for a help file name: the same base name with the
 // extension .qhc, letter case aside, from the first folder that has one;
@@ -28,7 +40,9 @@ QString findHelpCollection(const QString& helpFile, const QStringList& folders);
 class QtHelpService : public HelpService {
 public:
     // Messages go to boxes when given, else to message boxes over the owner.
-    explicit QtHelpService(QStringList folders, maze::MessageBoxes* boxes = nullptr);
+    // The viewer's own instructions are in the language.
+    explicit QtHelpService(QStringList folders, maze::MessageBoxes* boxes = nullptr,
+                           Language language = Language::Japanese);
     ~QtHelpService() override;
 
     void winHelp(QWidget* owner, const QString& file, HelpCommand command,
@@ -44,6 +58,7 @@ private:
 
     QStringList folders_;
     maze::MessageBoxes* boxes_;
+    Language language_;
     QPointer<HelpWindow> window_;
 };
 

@@ -31,7 +31,8 @@ GameProgram::GameProgram(const Parts& parts)
       splashClock_(parts.splashClock != nullptr ? *parts.splashClock : clock_),
       store_(parts.storePath.isEmpty() ? SettingsStore() : SettingsStore(parts.storePath)),
       // Its box for a missing help file knows when the program is ending.
-      qtHelp_(helpFolders(languageInForce()), &boxes_, languageInForce()),
+      // The help in the language the game speaks.
+      qtHelp_(helpFolders(languageInForce()), &boxes_),
       help_(parts.help != nullptr ? *parts.help : qtHelp_),
       session_({boxes_, clock_, pump_, random_})
 {

@@ -105,7 +105,7 @@ QVariant HelpBrowser::loadResource(int, const QUrl& name)
         return QVariant();
     if (url.scheme() == QLatin1String("qthelp"))
         return engine_->fileData(url);
-    return viewerHelp_.isEmpty() ? QString::fromUtf8(kViewerHelp) : viewerHelp_;
+    return QString::fromUtf8(kViewerHelp);
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

@@ -29,8 +29,6 @@ public:
 
     // The page with the viewer's instructions, built into the viewer.
     static QUrl viewerHelpUrl();
-    // Those instructions in another language than the built-in Japanese.
-    void setViewerHelp(const QString& page) { viewerHelp_ = page; }
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
@@ -43,7 +41,6 @@ private:
     bool isOwnPage(const QUrl& url) const;
 
     QPointer<QHelpEngine> engine_;
-    QString viewerHelp_;
 };
 
 class HelpWindow : public QMainWindow {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -59,17 +58,6 @@ QString languageCode(Language language)
     return language == Language::English ? QStringLiteral("en") : QString();
 }
 
-QString viewerHelpPage(Language language)
-{
-    const QString code = languageCode(language);
-    if (code.isEmpty())
-        return {};
-    QFile page(QStringLiteral(":/help/%1/usage.html").arg(code));
-    if (!page.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(page.readAll());
-}
-
 QString findHelpCollection(const QString& helpFile, const QStringList& folders)
 {
     const QString base = QFileInfo(helpFile).completeBaseName();
@@ -90,8 +78,8 @@ QString findHelpCollection(const QString& helpFile, const QStringList& folders)
     return {};
 }
 
-QtHelpService::QtHelpService(QStringList folders, maze::MessageBoxes* boxes, Language language)
-    : folders_(std::move(folders)), boxes_(boxes), language_(language)
+QtHelpService::QtHelpService(QStringList folders, maze::MessageBoxes* boxes)
+    : folders_(std::move(folders)), boxes_(boxes)
 {
 }
 
@@ -106,8 +94,6 @@ HelpWindow& QtHelpService::ensureWindow(QWidget* owner)
 {
     if (!window_) {
         window_ = new HelpWindow;
-        if (const QString page = viewerHelpPage(language_); !page.isEmpty())
-            window_->browser()->setViewerHelp(page);
         if (owner)
             placeOver(*window_, *owner->window());
         // Closed with the program, while the engine's threads can still finish.

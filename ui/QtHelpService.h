@@ -23,13 +23,9 @@ namespace ui {
 // Japanese folders after them stand in when that help is missing.
 QStringList helpFolders(Language language = Language::Japanese);
 
-// The code of the language, as its help folder and its pictures are named;
-// empty for Japanese, whose help and pictures carry no code.
+// The code of the language, as its help folder is named; empty for Japanese,
+// whose help is in the folders themselves.
 QString languageCode(Language language);
-
-// The viewer's own instructions in the language, as a page; empty for
-// Japanese, whose page the viewer has built in, or when there is none.
-QString viewerHelpPage(Language language);
 
 // The collection file for a help file name: the same base name with the
 // extension .qhc, letter case aside, from the first folder that has one;
@@ -40,9 +36,7 @@ QString findHelpCollection(const QString& helpFile, const QStringList& folders);
 class QtHelpService : public HelpService {
 public:
     // Messages go to boxes when given, else to message boxes over the owner.
-    // The viewer's own instructions are in the language.
-    explicit QtHelpService(QStringList folders, maze::MessageBoxes* boxes = nullptr,
-                           Language language = Language::Japanese);
+    explicit QtHelpService(QStringList folders, maze::MessageBoxes* boxes = nullptr);
     ~QtHelpService() override;
 
     void winHelp(QWidget* owner, const QString& file, HelpCommand command,
@@ -58,7 +52,6 @@ private:
 
     QStringList folders_;
     maze::MessageBoxes* boxes_;
-    Language language_;
     QPointer<HelpWindow> window_;
 };
 

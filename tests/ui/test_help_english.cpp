@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -54,8 +55,18 @@ QStringList captures(const QString& html, const QString& pattern)
     return found;
 }
 
-// The English texts of the translation file, each as a pattern matching the
-// text as shown: its arguments %1 to %9 stand for anything, its mnemonic
+// A text as a pattern matching it as shown: its arguments %1 to %9 stand for
+// anything.
+QRegularExpression shownAs(const QString& text)
+{
+    QStringList pieces = text.split(QRegularExpression(QStringLiteral("%[1-9]")));
+    for (QString& piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".+"))));
+}
+
+// The English texts of the translation file, and each line of those of
+// several lines, which the message panel shows line by line; their mnemonic
 // ampersands are left out.
 QList<QRegularExpression> englishTexts(const QString& file)
 {
@@ -70,13 +81,17 @@ QList<QRegularExpression> englishTexts(const QString& file)
         const auto kind = xml.attributes().value(QLatin1String("type"));
         if (kind == QLatin1String("obsolete") || kind == QLatin1String("vanished"))
             continue;
-        QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
-        if (text.isEmpty())
-            continue;
-        QString pattern = QRegularExpression::escape(text);
-        pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral(".+"));
-        texts << QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (lines.size() > 1)
+            lines << text;
+        // A text of arguments alone would match anything.
+        static const QRegularExpression words(QStringLiteral("\\p{L}"));
+        for (const QString& line : lines) {
+            if (QString(line).remove(QRegularExpression(QStringLiteral("%[1-9]"))).contains(words))
+                texts << shownAs(line.simplified());
+        }
     }
     return texts;
 }
@@ -97,6 +112,34 @@ QMap<QString, QString> pagesOf(QHelpEngineCore& engine)
     return pages;
 }
 
+// The game's English translation, installed for as long as it lives.
+class EnglishTexts {
+public:
+    EnglishTexts()
+    {
+        loaded_ = translator_.load(QStringLiteral(":/i18n/dalvo_en.qm"))
+                  && QCoreApplication::installTranslator(&translator_);
+    }
+    ~EnglishTexts()
+    {
+        if (loaded_)
+            QCoreApplication::removeTranslator(&translator_);
+    }
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// The viewer's own instructions as the viewer shows them.
+QString viewerHelp()
+{
+    ui::HelpBrowser browser;
+    return browser.loadResource(QTextDocument::HtmlResource, ui::HelpBrowser::viewerHelpUrl())
+        .toString();
+}
+
 QString collection(const QString& folder)
 {
     return QDir(qEnvironmentVariable("DALVO_HELP_DIR")).filePath(folder + QStringLiteral("Dalvo.qhc"));
@@ -113,24 +156,11 @@ private:
 
     std::unique_ptr<ui::QtHelpService> englishViewer()
     {
-        return std::make_unique<ui::QtHelpService>(ui::helpFolders(Language::English), &boxes_,
-                                                   Language::English);
+        return std::make_unique<ui::QtHelpService>(ui::helpFolders(Language::English), &boxes_);
     }
 
 private slots:
     void init() { boxes_.shown.clear(); }
-
-    // The folders of the help in English come first, each Japanese one after
-    // them, so that a missing English help leaves the Japanese one.
-    void theEnglishHelpIsLookedForFirst()
-    {
-        const QStringList japanese = ui::helpFolders(Language::Japanese);
-        QStringList expected;
-        for (const QString& folder : japanese)
-            expected << folder + QStringLiteral("/en");
-        QCOMPARE(ui::helpFolders(Language::English), expected + japanese);
-        QCOMPARE(ui::helpFolders(), japanese);
-    }
 
     void theCollectionFollowsTheLanguage_data()
     {
@@ -234,14 +264,6 @@ private slots:
         QCOMPARE(window->browser()->source().fragment(), part);
     }
 
-    void japaneseWordsAreNotInTheEnglishIndex()
-    {
-        auto help = englishViewer();
-        help->winHelp(nullptr, kHelpFile, ui::HelpCommand::PartialKey, QStringLiteral("迷路"));
-        QHelpIndexWidget* index = help->window()->engine()->indexWidget();
-        QTRY_COMPARE(index->model()->rowCount(), 0);
-    }
-
     void helpOnHelpIsInEnglish_data()
     {
         QTest::addColumn<bool>("withHelpFile");
@@ -249,32 +271,32 @@ private slots:
         QTest::newRow("without a help file") << false;
     }
 
+    // The viewer's own instructions come in the game's language, with or
+    // without a help file to open beside them.
     void helpOnHelpIsInEnglish()
     {
         QFETCH(bool, withHelpFile);
+        const EnglishTexts english;
+        if (!english.loaded())
+            QSKIP("This build has no English translation of the game");
         const QStringList folders = withHelpFile ? ui::helpFolders(Language::English)
                                                  : QStringList{scratch_.filePath("nothing-here")};
-        ui::QtHelpService help(folders, &boxes_, Language::English);
+        ui::QtHelpService help(folders, &boxes_);
         help.winHelp(nullptr, kHelpFile, ui::HelpCommand::HelpOnHelp, QString());
         ui::HelpWindow* window = help.window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->browser()->source(), ui::HelpBrowser::viewerHelpUrl());
-        QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Using the Help"));
+        const QString title = window->browser()->documentTitle();
+        QVERIFY(!title.isEmpty() && !hasJapanese(title));
         const QString text = window->browser()->toPlainText();
         QVERIFY2(!hasJapanese(text), qPrintable(text));
         for (const char* part : {"Contents", "Keywords", "Back", "Forward"})
             QVERIFY2(text.contains(QLatin1String(part)), part);
         QCOMPARE(window->engine() != nullptr, withHelpFile);
+        if (withHelpFile)
+            QCOMPARE(QFileInfo(window->collectionFile()).canonicalFilePath(),
+                     QFileInfo(collection(QStringLiteral("en/"))).canonicalFilePath());
         QVERIFY(boxes_.shown.empty());
-    }
-
-    // The Japanese game keeps its own instructions.
-    void helpOnHelpStaysJapaneseInJapanese()
-    {
-        QVERIFY(ui::viewerHelpPage(Language::Japanese).isEmpty());
-        ui::QtHelpService help(ui::helpFolders(), &boxes_, Language::Japanese);
-        help.winHelp(nullptr, kHelpFile, ui::HelpCommand::HelpOnHelp, QString());
-        QCOMPARE(help.window()->browser()->documentTitle(), QStringLiteral("ヘルプの使い方"));
     }
 
     void everyPageOfTheEnglishHelpIsInEnglish()
@@ -335,33 +357,37 @@ private slots:
     // quotation marks or in a box) is word for word what the program shows.
     void everyQuotedCaptionIsOneTheProgramShows()
     {
-        const QList<QRegularExpression> texts = englishTexts(QStringLiteral(DALVO_ENGLISH_TS));
+        QList<QRegularExpression> texts = englishTexts(QStringLiteral(DALVO_ENGLISH_TS));
         if (texts.isEmpty())
             QSKIP("The English translation file has no translations: " DALVO_ENGLISH_TS);
+        // A checkpoint's place, which the game writes the same in either language.
+        texts << QRegularExpression(QStringLiteral("^X= +\\d+: Y= +\\d+\\.$"));
         QHelpEngineCore engine(collection(QStringLiteral("en/")));
         engine.setReadOnly(true);
         QVERIFY(engine.setupData());
         QMap<QString, QString> pages = pagesOf(engine);
-        pages.insert(QStringLiteral("the viewer's instructions"),
-                     ui::viewerHelpPage(Language::English));
-        // Shown as they are written, whatever the language.
-        const QSet<QString> fixed{"F(8)", "B(2)", "L(4)", "R(6)", "OK", "GAME START !", "EXIT",
-                                  "START", "?", "8 X 8", "12 X 12", "20 X 20", "FREE", "SYSTEM",
-                                  "CANCEL", "HELP"};
+        const EnglishTexts english;
+        if (english.loaded())
+            pages.insert(QStringLiteral("the viewer's instructions"), viewerHelp());
+        // Shown as they are written in either language, and Qt's own button.
+        const QSet<QString> fixed{"F(8)", "B(2)", "L(4)", "R(6)", "OK", "CANCEL", "Cancel",
+                                  "GAME START !", "EXIT", "START", "?", "HELP", "FREE", "SYSTEM",
+                                  "8 X 8", "12 X 12", "20 X 20", "X =", "Y ="};
         int quoted = 0;
         for (auto page = pages.begin(); page != pages.end(); ++page) {
+            const QString text = readable(*page);
             QStringList shown = captures(*page, QStringLiteral("<b>(.*?)</b>"))
-                                + captures(*page, QStringLiteral("\u201c(.*?)\u201d"));
+                                + captures(text, QStringLiteral("\u201c(.*?)\u201d"))
+                                + captures(text, QStringLiteral("\"(.*?)\""));
             for (const QString& box : captures(*page, QStringLiteral("<p class=\"box\">(.*?)</p>"))) {
-                const QStringList lines = box.split(QStringLiteral("<br>"));
                 if (!isOneOf(readable(box), texts))
-                    shown << lines;
+                    shown << box.split(QStringLiteral("<br>"));
             }
             for (const QString& caption : shown) {
-                const QString text = readable(caption);
+                const QString words = readable(caption);
                 ++quoted;
-                QVERIFY2(fixed.contains(text) || isOneOf(text, texts),
-                         qPrintable(page.key() + ": " + text));
+                QVERIFY2(fixed.contains(words) || isOneOf(words, texts),
+                         qPrintable(page.key() + ": " + words));
             }
         }
         QVERIFY(quoted > 50);

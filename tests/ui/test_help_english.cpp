@@ -195,7 +195,7 @@ private slots:
                  found.isEmpty() ? QString() : dir.filePath(found));
     }
 
-    void theContentsListTheEightPagesInEnglish()
+    void theContentsListThePagesInEnglish()
     {
         auto help = englishViewer();
         help->winHelp(nullptr, kHelpFile, ui::HelpCommand::Contents, QString());
@@ -219,7 +219,7 @@ private slots:
         }
         QCOMPARE(titles, (QStringList{"Maze Help", "The Game in Brief", "The Screen", "Controls",
                                       "Checkpoints", "The Goal and the Replay",
-                                      "The Settings Dialog", "Menus"}));
+                                      "The Settings Dialog", "Menus", "Reading the Help"}));
         QVERIFY(boxes_.shown.empty());
     }
 
@@ -305,7 +305,7 @@ private slots:
         engine.setReadOnly(true);
         QVERIFY(engine.setupData());
         const QMap<QString, QString> pages = pagesOf(engine);
-        QCOMPARE(pages.size(), 8);
+        QCOMPARE(pages.size(), 9);
         for (auto page = pages.begin(); page != pages.end(); ++page) {
             QVERIFY2(page->contains(QStringLiteral("<html lang=\"en\">")), qPrintable(page.key()));
             const QString text = readable(*page);
@@ -369,10 +369,12 @@ private slots:
         const EnglishTexts english;
         if (english.loaded())
             pages.insert(QStringLiteral("the viewer's instructions"), viewerHelp());
-        // Shown as they are written in either language, and Qt's own button.
+        // Shown as they are written in either language, Qt's own button, and
+        // the keys the viewer's instructions name in bold.
         const QSet<QString> fixed{"F(8)", "B(2)", "L(4)", "R(6)", "OK", "CANCEL", "Cancel",
                                   "GAME START !", "EXIT", "START", "?", "HELP", "FREE", "SYSTEM",
-                                  "8 X 8", "12 X 12", "20 X 20", "X =", "Y ="};
+                                  "8 X 8", "12 X 12", "20 X 20", "X =", "Y =",
+                                  "Enter", "Alt", "\u2190", "\u2191", "\u2192", "\u2193"};
         int quoted = 0;
         for (auto page = pages.begin(); page != pages.end(); ++page) {
             const QString text = readable(*page);

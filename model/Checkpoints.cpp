@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "model/Texts.h"
+
 namespace maze {
 
 const Rgb kPointColours[kMaxPoints + 1] = {0, 0x0040C0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00};
@@ -18,14 +20,17 @@ int pointCount(const GameState& state)
     return std::clamp<int>(state.PointKazu, 0, kMaxPoints);
 }
 
-const char* const kHeadings[kMaxPoints + 1] = {
-    "",
-    "第１のチェックポイントは",
-    "第２のチェックポイントは",
-    "第３のチェックポイントは",
-    "第４のチェックポイントは",
-    "第５のチェックポイントは",
-};
+std::string heading(int n)
+{
+    switch (n) {
+    case 1: return gameText("Checkpoints", "第１のチェックポイントは");
+    case 2: return gameText("Checkpoints", "第２のチェックポイントは");
+    case 3: return gameText("Checkpoints", "第３のチェックポイントは");
+    case 4: return gameText("Checkpoints", "第４のチェックポイントは");
+    case 5: return gameText("Checkpoints", "第５のチェックポイントは");
+    default: return {};
+    }
+}
 
 // Numbers in the announcements carry one blank in front of them.
 std::string place(std::int16_t x, std::int16_t y)
@@ -37,28 +42,39 @@ std::string place(std::int16_t x, std::int16_t y)
     return text;
 }
 
+// A text of several lines goes to the panel one line a print, as the panel shows it.
+void printLines(TextPanel& panel, const std::string& text)
+{
+    std::size_t from = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", from)) {
+        panel.print(text.substr(from, at - from));
+        from = at + 2;
+    }
+    panel.print(text.substr(from));
+}
+
 void announcePoint(int n, const GameState& state, MessageBoxes& boxes, TextPanel& panel)
 {
     const std::string where = place(state.PointX[n], state.PointY[n]);
-    boxes.show(BoxKind::Plain, std::string(kHeadings[n]) + "\r\n" + where + "です");
+    boxes.show(BoxKind::Plain, fillText(gameText("Checkpoints", "%1\r\n%2です"), {heading(n), where}));
     panel.clear();
-    panel.print(kHeadings[n]);
-    panel.print(where + "です。");
+    printLines(panel, fillText(gameText("Checkpoints", "%1\r\n%2です。"), {heading(n), where}));
 }
 
 void announceAllCleared(MessageBoxes& boxes, TextPanel& panel)
 {
-    boxes.show(BoxKind::Plain, "全てのチェックポイントはクリアしました\r\n出口は開かれました。");
+    boxes.show(BoxKind::Plain,
+               gameText("Checkpoints", "全てのチェックポイントはクリアしました\r\n出口は開かれました。"));
     panel.clear();
-    panel.print("全てのチェックポイントはクリア");
-    panel.print("しました。出口は開かれました。");
+    printLines(panel,
+               gameText("Checkpoints", "全てのチェックポイントはクリア\r\nしました。出口は開かれました。"));
 }
 
 void announceNoPoints(TextPanel& panel)
 {
     panel.clear();
-    panel.print("チェックポイントはありません");
-    panel.print("出口は開かれています。");
+    panel.print(gameText("Checkpoints", "チェックポイントはありません"));
+    panel.print(gameText("Checkpoints", "出口は開かれています。"));
 }
 
 // A cell outside the grid holds no depth any checkpoint could have.

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "model/Texts.h"
+
 namespace maze {
 
-const char* const kBuildFailedMessage =
-    "迷路がうまく作成出来ませんでした。\r\nゲームを中止するをクリックし,\r\n"
-    "再度ゲームを開始するをクリックして下さい。";
+const char* const kBuildFailedMessage = DALVO_TEXT_NOOP(
+    "Game", "迷路がうまく作成出来ませんでした。\r\nゲームを中止するをクリックし,\r\n"
+            "再度ゲームを開始するをクリックして下さい。");
 
 namespace {
 

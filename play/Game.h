@@ -35,6 +35,37 @@ inline constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 
 enum class ReplayEnd { Finished, Stopped, Replaced };
 
+// How a game stays safe while events are processed inside it
+//
+// Three things let the player's other events run in the middle of an
+// operation: the maze build (pump_.processEvents() once per iteration, in
+// buildMaze), every message box (boxes_.show runs the box's own event loop:
+// the checkpoint boxes, "GAME START !", the goal and closing boxes, the build
+// failure) and the replay's one-second pauses (pump_.sleep in pause);
+// nothing else does: the walking frames are held with pump_.holdFrame, which
+// sleeps without handling events. Inside any of them the player may stop the
+// game, start a new one, step out through the exit again or close the
+// program. The guards:
+//
+// - gameId_ names the current game. StartGame and abandon() bump it, so an
+//   operation that remembered its game before processing events finds out
+//   afterwards with current(game) that another game (or the end of the
+//   program) has taken over, and returns without touching anything.
+// - stillOn(game) is current(game) and the game still running (START
+//   disabled): the maze build and beginPlay stop there when the game was
+//   stopped with ゲーム中止 during the build or during a box.
+// - readyGame_ is the game whose maze is built and shown. playable() asks for
+//   it, so that turns, steps and keys that arrive while the next maze is
+//   still being built do nothing: the position and the walls on the screen
+//   still belong to the game before.
+// - goalGame_ is the game whose goal sequence is running. A step out through
+//   the exit during that game's own replay or goal box would start the goal
+//   over inside itself; StepForward ignores it. runGoal restores the outer
+//   value, so a goal nested in another game's goal box is handled too.
+// - abandon() is called by the main window when the program ends (the
+//   settings are already written): every nested operation finds its game
+//   gone and ends, and the event pump, marked as ending, opens no further
+//   box and returns from every wait at once.
 class Game {
 public:
     Game(GameState& state, Maze& maze, GameWindow& window, MessageBoxes& boxes, Clock& clock,

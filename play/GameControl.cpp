@@ -8,6 +8,7 @@
 #include "model/ElapsedTime.h"
 #include "model/MazeGenerator.h"
 #include "model/Rounding.h"
+#include "model/Texts.h"
 #include "model/WallLayout.h"
 #include "play/Game.h"
 
@@ -71,7 +72,7 @@ void Game::prepareBuild()
     window_.setMapFrameVisible(true);
     window_.setViewVisible(View::Exit, false);
     ResetCells(state_, maze_);
-    window_.setCaption(Caption::Clock, "迷路作成中です。");
+    window_.setCaption(Caption::Clock, gameText("Game", "迷路作成中です。"));
     window_.setClockFontSize(kBuildingFontSize);
     window_.setCaptionVisible(Caption::Clock, true);
     maze_.Cell[1][1] = 1;
@@ -91,7 +92,7 @@ std::int16_t Game::buildMaze(std::uint64_t game)
     }
     if (result.outcome == BuildOutcome::Failed) {
         window_.setCaption(Caption::Clock, "");
-        boxes_.show(BoxKind::Exclamation, kBuildFailedMessage);
+        boxes_.show(BoxKind::Exclamation, gameText("Game", kBuildFailedMessage));
         return 0;
     }
     return result.exitDepth;

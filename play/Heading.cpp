@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Assert.h"
+#include "model/Texts.h"
 #include "play/Game.h"
 
 namespace maze {
@@ -79,18 +80,19 @@ void Game::TurnCommand(int index, int shift)
 
     const int code = TurnHeading(maze_.Heading, index);
     maze_.Heading = kHeadingLetters[code];
-    window_.setCaption(Caption::Heading, std::string("進行方向は ") + maze_.Heading + " ");
+    const std::string heading(1, maze_.Heading);
+    window_.setCaption(Caption::Heading, fillText(gameText("Game", "進行方向は %1 "), {heading}));
 
     const bool atOpenExit = code == kEast && state_.PosX == state_.Xn &&
                             state_.PosY == state_.Yn && state_.exitOpen();
     if (atOpenExit) {
         showExitView();
     } else if (wallAhead(code)) {
-        window_.setCaption(Caption::Ahead, "壁");
+        window_.setCaption(Caption::Ahead, gameText("Game", "壁"));
         maze_.WallFlag = 1;
         showWallView();
     } else {
-        window_.setCaption(Caption::Ahead, "通路");
+        window_.setCaption(Caption::Ahead, gameText("Game", "通路"));
         maze_.WallFlag = 0;
         ShowCorridorView();
     }

@@ -5,6 +5,7 @@
 #include "model/Assert.h"
 #include "model/Checkpoints.h"
 #include "model/ElapsedTime.h"
+#include "model/Texts.h"
 #include "play/Game.h"
 
 namespace maze {
@@ -147,19 +148,20 @@ void Game::runGoal()
     goalGame_ = game;
 
     const std::int32_t elapsed = elapsedSeconds(clock_.secondsSinceMidnight(), maze_.StartTime);
-    boxes_.show(BoxKind::Exclamation, "GOAL !\r\n時間は\r\n" + formatClock(elapsed));
+    boxes_.show(BoxKind::Exclamation, fillText(gameText("Game", "GOAL !\r\n時間は\r\n%1"), {formatClock(elapsed)}));
     bool goOn = current(game);
     if (goOn) {
         window_.messagePanel().clear();
-        window_.messagePanel().print("脱出成功です。\r\n今、軌跡を描いています。");
+        window_.messagePanel().print(gameText("Game", "脱出成功です。\r\n今、軌跡を描いています。"));
         window_.setMapVisible(true);
         showMapBesideExit();
         window_.setMapFrameVisible(false);
-        window_.setCaption(Caption::Heading, "進行方向は E ");
+        window_.setCaption(Caption::Heading, fillText(gameText("Game", "進行方向は %1 "), {"E"}));
         goOn = ReplayTrack() != ReplayEnd::Replaced;
     }
     if (goOn) {
-        boxes_.show(BoxKind::Information, "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい");
+        boxes_.show(BoxKind::Information,
+                    gameText("Game", "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい"));
         goOn = current(game);
     }
     if (goOn) {

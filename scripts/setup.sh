@@ -13,8 +13,12 @@ PACKAGES=(
   fonts-ipafont fonts-ipaexfont fonts-liberation fontconfig
   # a real window for the window tests and screenshots
   xvfb xauth xdotool imagemagick
+  # the X server's key repeat for the held-key test (xset)
+  x11-xserver-utils
   # Qt's own Japanese texts (standard buttons, context menus)
   qt6-translations-l10n
+  # lupdate and lrelease, which build the English translation
+  qt6-l10n-tools
   # the Adwaita-Dark style of GNOME desktops, for the tests of a dark scheme
   adwaita-qt6
   # accessibility switched on offscreen in the announcer's test

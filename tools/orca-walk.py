@@ -5,7 +5,8 @@
 # The way through is read from the depth dump and the checkpoint from the
 # message panel, through the accessibility interface; nothing else is asked
 # of the game. Keys go through xdotool: Alt and the arrows for the menus,
-# Return for the message boxes, the arrows to turn and Space to step.
+# Return for the message boxes, the arrows to turn and Space to step. The game
+# may speak Japanese or English (LANGUAGE=en); the names are read in either.
 import os
 import re
 import shutil
@@ -128,6 +129,12 @@ def direction(a, b):
     return "W" if b[0] < a[0] else "E"
 
 
+# The names the walk reads, in Japanese and in English.
+WINDOW_TITLES = ("迷路", "Maze")
+DEPTHS = {"ja": "深さの一覧", "en": "List of depths"}
+MESSAGES = {"ja": "メッセージ", "en": "Messages"}
+
+
 def main():
     game = sys.argv[1]
     # The game reads its settings from a folder of its own, so that the
@@ -137,7 +144,7 @@ def main():
         settings.write("[DALVO]\nXn=5\nYn=5\nPointKazu=1\nLdispFlag=1\n")
     player = subprocess.Popen([game], env=dict(os.environ, XDG_CONFIG_HOME=config))
     try:
-        wait_for(lambda: game_app() and any(w is not None and w.name == "迷路" and showing(w)
+        wait_for(lambda: game_app() and any(w is not None and w.name in WINDOW_TITLES and showing(w)
                                             and w.getRole() == pyatspi.ROLE_FRAME for w in game_app()),
                  30, "main window")
         time.sleep(3)
@@ -150,8 +157,9 @@ def main():
         answer_box()    # GAME START !
         time.sleep(PAUSE)
 
-        cells = route_from(text_of("深さの一覧"))
-        message = text_of("メッセージ")
+        language = "en" if any(w is not None and w.name == "Maze" for w in game_app()) else "ja"
+        cells = route_from(text_of(DEPTHS[language]))
+        message = text_of(MESSAGES[language])
         checkpoint = tuple(int(v) for v in re.search(r"X=\s*(\d+): Y=\s*(\d+)", message).groups())
         log("route", cells, "checkpoint", checkpoint)
 

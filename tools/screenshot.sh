@@ -41,10 +41,10 @@ mkdir -p "$work/config"
 env XDG_CONFIG_HOME="$work/config" "$@" "$game" >/dev/null 2>&1 &
 game_pid=$!
 
-# The main window: the widest window titled 迷路, once the splash has gone.
+# The main window: the widest window titled 迷路 (Maze in English), once the splash has gone.
 main_window() {
   local best="" width=0 id w
-  for id in $(xdotool search --onlyvisible --name '^迷路$' 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --name '^(迷路|Maze)$' 2>/dev/null); do
     w=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')
     if [ "${w:-0}" -gt "$width" ]; then best=$id; width=$w; fi
   done

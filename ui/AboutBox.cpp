@@ -21,7 +21,7 @@ constexpr ShapeDesign kAuthorFrame{.name = "Shape2", .kind = Shape::Kind::Rectan
 
 // See-through on the box's light grey, in the designed ink.
 constexpr LabelDesign kTitle{.name = "Label1_0", .place = {288, 144, 2028, 312},
-                             .caption = "迷路(Ver 1.00)", .text = kDesignedInk,
+                             .caption = QT_TRANSLATE_NOOP("Layout", "迷路(Ver 1.00)"), .text = kDesignedInk,
                              .face = Face::Mincho, .points = 12, .weight = Weight::Bold,
                              .align = Align::Centre};
 constexpr LabelDesign kVersion{.name = "Label1_1", .place = {1080, 432, 2244, 312},
@@ -29,7 +29,7 @@ constexpr LabelDesign kVersion{.name = "Label1_1", .place = {1080, 432, 2244, 31
                                .face = Face::Mincho, .points = 12, .weight = Weight::Bold,
                                .align = Align::Centre};
 constexpr LabelDesign kAuthor{.name = "Label2", .place = {864, 960, 2280, 612},
-                              .caption = "迷路ゲーム Dalvo\n© 2026 Dalvo", .text = kDesignedInk,
+                              .caption = QT_TRANSLATE_NOOP("Layout", "迷路ゲーム Dalvo\n© 2026 Dalvo"), .text = kDesignedInk,
                               .face = Face::Times, .points = 12};
 
 }  // namespace

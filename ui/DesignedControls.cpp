@@ -101,6 +101,11 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
     if (design.border == Border::Box) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
+        // Qt indents the caption of a framed label by half an "x" from the
+        // edge it is aligned to, which pushes a caption that fills its box
+        // (F(8) and the other direction labels) past the bottom edge. The
+        // caption stands right inside the box instead, as designed.
+        label->setIndent(0);
     }
     const bool sizing = design.sizing == Sizing::ToCaption;
     label->setProperty("sizesItself", sizing);
@@ -108,9 +113,14 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
         label->setProperty("designCentre",
                            (design.place.left + design.place.width / 2) / kTwipsPerPixel);
     }
-    setCaption(label, QString::fromUtf8(design.caption));
+    setCaption(label, layoutText(design.caption));
     label->setVisible(design.visibility == Visibility::Shown);
     return label;
+}
+
+QString layoutText(const char* source)
+{
+    return QCoreApplication::translate("Layout", source);
 }
 
 void setCaption(QLabel* label, const QString& caption)
@@ -134,7 +144,7 @@ Shape* makeShape(QWidget* parent, const ShapeDesign& design)
     auto* shape = new Shape(design.kind, design.border, parent);
     shape->setObjectName(QString::fromUtf8(design.name));
     if (*design.accessibleName != '\0') {
-        shape->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        shape->setAccessibleName(layoutText(design.accessibleName));
     }
     shape->setGeometry(twipsRect(design.place));
     if (design.ink) {
@@ -185,7 +195,7 @@ DesignedDialog::DesignedDialog(QWidget* parent, const char* name, const TwipsBox
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QStringLiteral("迷路"));
+    setWindowTitle(QCoreApplication::translate("Layout", "迷路"));
     setFixedSize(twips(place.width), twips(place.height));
     // Its designed place on the screen; nothing moves it later.
     move(twips(place.left), twips(place.top));

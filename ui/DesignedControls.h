@@ -80,6 +80,8 @@ struct LabelDesign {
 };
 
 QLabel* makeLabel(QWidget* parent, const LabelDesign& design);
+// A caption, name or title of a layout table in the player's language.
+QString layoutText(const char* source);
 // Sets the caption; a label that sizes itself takes the new caption's size.
 void setCaption(QLabel* label, const QString& caption);
 // Sets the font; a label that sizes itself takes the size of its caption in it.

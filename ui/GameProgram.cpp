@@ -8,17 +8,19 @@
 #include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
-#include "ui/QtTranslation.h"
+#include "ui/Language.h"
 #include "ui/SplashWindow.h"
 
 namespace ui {
 
 void prepareApplication(QApplication& app)
 {
-    installQtTranslation(app);
+    installLanguage(app, systemLanguage());
     // The designed faces must be mapped before the first window resolves them.
     installFontSubstitutions();
-    warnIfNoJapaneseFont();
+    // In English no text of the game needs a Japanese face.
+    if (languageInForce() == Language::Japanese)
+        warnIfNoJapaneseFont();
     QApplication::setApplicationName(QStringLiteral("dalvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DALVO_APP_ID));
     QApplication::setWindowIcon(gameIcon());

@@ -24,6 +24,7 @@ namespace ui {
 namespace {
 
 const char* const kViewerHelp =
+    QT_TRANSLATE_NOOP("ui::HelpWindow",
     "<html><head><title>ヘルプの使い方</title>"
     "<style>body { font-size: 11pt; line-height: 140%; }"
     " h1 { font-size: 16pt; color: #004080; } h2 { font-size: 13pt; color: #004080; }</style>"
@@ -63,7 +64,7 @@ const char* const kViewerHelp =
     "ヘルプを開いたままでもゲームは続けられます。"
     "ゲームのメニュー「HELP」の「目次」「キーワードで検索」「HELPについて」で、いつでも開き直せます。"
     "</p>"
-    "</body></html>";
+    "</body></html>");
 
 }  // namespace
 
@@ -105,7 +106,7 @@ QVariant HelpBrowser::loadResource(int, const QUrl& name)
         return QVariant();
     if (url.scheme() == QLatin1String("qthelp"))
         return engine_->fileData(url);
-    return QString::fromUtf8(kViewerHelp);
+    return QCoreApplication::translate("ui::HelpWindow", kViewerHelp);
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
@@ -124,7 +125,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("迷路 ヘルプ"));
+    setWindowTitle(tr("迷路 ヘルプ"));
     // Left open, the viewer does not keep the program running after the game's window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 520);
@@ -138,21 +139,21 @@ HelpWindow::~HelpWindow()
 
 void HelpWindow::buildWindow()
 {
-    auto* bar = addToolBar(QStringLiteral("ナビゲーション"));
+    auto* bar = addToolBar(tr("ナビゲーション"));
     bar->setObjectName(QStringLiteral("helpToolBar"));
     bar->setMovable(false);
-    QAction* back = bar->addAction(QStringLiteral("戻る"));
+    QAction* back = bar->addAction(tr("戻る"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
-    QAction* forward = bar->addAction(QStringLiteral("進む"));
+    QAction* forward = bar->addAction(tr("進む"));
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    firstPage_ = bar->addAction(QStringLiteral("最初のページ"));
+    firstPage_ = bar->addAction(tr("最初のページ"));
     firstPage_->setEnabled(false);
-    QAction* usage = bar->addAction(QStringLiteral("使い方"));
+    QAction* usage = bar->addAction(tr("使い方"));
     // Closed from the keyboard too, also where no window manager gives it a
     // title bar to close it with.
-    QAction* closing = bar->addAction(QStringLiteral("閉じる"));
+    QAction* closing = bar->addAction(tr("閉じる"));
     closing->setObjectName(QStringLiteral("helpClose"));
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
     connect(closing, &QAction::triggered, this, &QWidget::close);
@@ -163,29 +164,29 @@ void HelpWindow::buildWindow()
 
     auto* contentsPage = new QWidget;
     contentsLayout_ = new QVBoxLayout(contentsPage);
-    noContents_ = new QLabel(QStringLiteral("ヘルプファイルが開かれていません。"), contentsPage);
+    noContents_ = new QLabel(tr("ヘルプファイルが開かれていません。"), contentsPage);
     noContents_->setWordWrap(true);
     contentsLayout_->addWidget(noContents_);
     contentsLayout_->addStretch();
-    tabs_->insertTab(kContentsTab, contentsPage, QStringLiteral("目次"));
+    tabs_->insertTab(kContentsTab, contentsPage, tr("目次"));
 
     auto* indexPage = new QWidget;
     indexLayout_ = new QVBoxLayout(indexPage);
-    indexLayout_->addWidget(new QLabel(QStringLiteral("調べたい言葉を入力してください:"), indexPage));
+    indexLayout_->addWidget(new QLabel(tr("調べたい言葉を入力してください:"), indexPage));
     filter_ = new QLineEdit(indexPage);
     filter_->setObjectName(QStringLiteral("indexFilter"));
-    filter_->setAccessibleName(QStringLiteral("調べたい言葉"));
+    filter_->setAccessibleName(tr("調べたい言葉"));
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
     indexLayout_->addWidget(filter_);
-    noIndex_ = new QLabel(QStringLiteral("ヘルプファイルが開かれていません。"), indexPage);
+    noIndex_ = new QLabel(tr("ヘルプファイルが開かれていません。"), indexPage);
     noIndex_->setWordWrap(true);
     indexLayout_->addWidget(noIndex_);
     indexLayout_->addStretch();
-    tabs_->insertTab(kIndexTab, indexPage, QStringLiteral("キーワード"));
+    tabs_->insertTab(kIndexTab, indexPage, tr("キーワード"));
 
     browser_ = new HelpBrowser(splitter);
-    browser_->setAccessibleName(QStringLiteral("ヘルプのページ"));
+    browser_->setAccessibleName(tr("ヘルプのページ"));
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 3);
@@ -236,14 +237,14 @@ bool HelpWindow::open(const QString& collectionFile)
     QHelpContentWidget* contents = engine->contentWidget();
     contents->setObjectName(QStringLiteral("helpContents"));
     contents->setHeaderHidden(true);
-    contents->setAccessibleName(QStringLiteral("目次"));
+    contents->setAccessibleName(tr("目次"));
     noContents_->hide();
     contentsLayout_->insertWidget(0, contents, 1);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showDocument);
 
     QHelpIndexWidget* index = engine->indexWidget();
     index->setObjectName(QStringLiteral("helpIndex"));
-    index->setAccessibleName(QStringLiteral("キーワードの一覧"));
+    index->setAccessibleName(tr("キーワードの一覧"));
     noIndex_->hide();
     indexLayout_->insertWidget(indexLayout_->indexOf(noIndex_), index, 1);
     connect(index, &QHelpIndexWidget::documentActivated, this,

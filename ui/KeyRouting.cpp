@@ -9,15 +9,18 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "play/Game.h"
+#include "play/Services.h"
 #include "ui/KeyMap.h"
 
 namespace ui {
 
-KeyRouter::KeyRouter(QWidget& window, maze::Game& game, QLabel* const (&directionLabels)[4],
-                     std::function<void()> takeKeyboardBack)
-    : QObject(&window), window_(window), game_(game), labels_(directionLabels),
+KeyRouter::KeyRouter(QWidget& window, maze::Game& game, maze::Clock& clock,
+                     QLabel* const (&directionLabels)[4], std::function<void()> takeKeyboardBack)
+    : QObject(&window), window_(window), game_(game), clock_(clock), labels_(directionLabels),
       takeKeyboardBack_(std::move(takeKeyboardBack))
 {
     qApp->installEventFilter(this);
@@ -64,8 +67,54 @@ bool KeyRouter::routeKey(QObject* watched, QKeyEvent* event)
     }
     const int keyCode = virtualKeyCode(*event);
     const bool taken = game_.running() && maze::Game::IsGameKey(keyCode);
-    game_.KeyCommand(keyCode, shiftState(event->modifiers()));
+    if (taken && cameWhileBusy(*event)) {
+        return true;
+    }
+    carryOut(*event);
     return taken;
+}
+
+// A step holds its walking frames on the screen for about an eighth of a
+// second, handling no events, while a held key repeats every 25 to 40 ms: the
+// repeats would queue up and walk on long after the key is let go. So the
+// repeats that came while the last command was being carried out are
+// dropped; a key pressed anew always counts, and so does a repeat that comes
+// after the command. Turns take no time, so a held turning key still turns
+// with every repeat.
+bool KeyRouter::cameWhileBusy(const QKeyEvent& event) const
+{
+    // An event without a time stamp (0) cannot be placed, and counts; so does
+    // one stamped before the command's press, from a clock that wrapped.
+    const std::uint64_t at = event.timestamp();
+    return event.isAutoRepeat() && at != 0 && at >= busyFrom_ && at < busyUntil_;
+}
+
+// The command's end is put on the keys' clock through the least lag seen
+// lately between a press's stamp and the game's clock when it is carried
+// out: a press that reached the game late (the machine busy) does not make
+// its step end early on the keys' clock.
+void KeyRouter::carryOut(const QKeyEvent& event)
+{
+    const double start = clock_.secondsSinceMidnight();
+    game_.KeyCommand(virtualKeyCode(event), shiftState(event.modifiers()));
+    double seconds = clock_.secondsSinceMidnight() - start;
+    if (seconds < 0) {
+        seconds += 86400;  // past midnight
+    }
+    const std::uint64_t at = event.timestamp();
+    if (at == 0) {
+        return;
+    }
+    const auto startMs = static_cast<std::int64_t>(std::llround(start * 1000));
+    lags_[nextLag_] = startMs - static_cast<std::int64_t>(at);
+    nextLag_ = (nextLag_ + 1) % lags_.size();
+    lagsSeen_ = std::min(lagsSeen_ + 1, lags_.size());
+    const std::int64_t least = *std::min_element(lags_.begin(), lags_.begin() + static_cast<std::ptrdiff_t>(lagsSeen_));
+    const std::int64_t end = startMs + std::llround(seconds * 1000) - least;
+    if (at < busyFrom_ || at >= busyUntil_) {
+        busyFrom_ = at;
+    }
+    busyUntil_ = static_cast<std::uint64_t>(std::max(end, static_cast<std::int64_t>(at)));
 }
 
 // Any button turns. The second press of a double click arrives as a double

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QCoreApplication;
+
 namespace ui {
 
 enum class Language { Japanese, English };
@@ -16,7 +18,14 @@ Language chosenLanguage(const QStringList& uiLanguages);
 // The choice for the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 Language systemLanguage();
 
-// The language in force for the program.
+// The language in force for the program: the one installLanguage() put in
+// place, Japanese until then.
 Language languageInForce();
+
+// Puts the language in place before the first window is built: the game's
+// translation and Qt's own texts in that language, for the windows and for
+// the model's texts alike. Returns false when the game's translation cannot be
+// loaded; the game then stays in Japanese.
+bool installLanguage(QCoreApplication& app, Language language);
 
 }  // namespace ui

@@ -48,7 +48,7 @@ MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService
       endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("迷路"));
+    setWindowTitle(QCoreApplication::translate("Layout", "迷路"));
     setWindowIcon(gameIcon());
     move(twips(kWindowLeft), twips(kWindowTop));
 
@@ -110,11 +110,11 @@ void MainWindow::buildViewArea()
     for (int i : {2, 0}) {
         c_.Label3[i] = makeLabel(c_.client, kLabel3[i]);
     }
-    c_.Label3[0]->setAccessibleDescription(QStringLiteral("前方にあるもの"));
+    c_.Label3[0]->setAccessibleDescription(tr("前方にあるもの"));
     for (int i = 0; i < 8; ++i) {
         auto* picture = new QLabel(c_.client);
         picture->setObjectName(QStringLiteral("Image1(%1)").arg(i));
-        picture->setAccessibleName(QStringLiteral("前方の眺め"));
+        picture->setAccessibleName(tr("前方の眺め"));
         const QString view = QStringLiteral("view%1").arg(i);
         QSize size = artworkSize(view);
         if (size.isEmpty()) {
@@ -134,7 +134,7 @@ void MainWindow::buildMapArea()
         c_.Label4[i] = makeLabel(c_.client, kLabel4[i]);
         c_.Label1[i] = makeLabel(c_.client, kLabel1[i]);
     }
-    c_.Label4[1]->setAccessibleDescription(QStringLiteral("経過時間"));
+    c_.Label4[1]->setAccessibleDescription(tr("経過時間"));
     for (int i = 0; i < 4; ++i) {
         c_.Label2[i] = makeLabel(c_.client, kLabel2[i]);
     }
@@ -145,15 +145,15 @@ void MainWindow::buildSizeAndMessages()
     for (int i = 4; i < 9; ++i) {
         c_.Label3[i] = makeLabel(c_.client, kLabel3[i]);
     }
-    c_.Label3[7]->setAccessibleDescription(QStringLiteral("迷路の幅"));
-    c_.Label3[8]->setAccessibleDescription(QStringLiteral("迷路の高さ"));
+    c_.Label3[7]->setAccessibleDescription(tr("迷路の幅"));
+    c_.Label3[8]->setAccessibleDescription(tr("迷路の高さ"));
     c_.Label5 = makeLabel(c_.client, kLabel5);
 }
 
 void MainWindow::buildControlPanel()
 {
     c_.Label3[1] = makeLabel(c_.client, kLabel3[1]);
-    c_.Label3[1]->setAccessibleDescription(QStringLiteral("進行方向"));
+    c_.Label3[1]->setAccessibleDescription(tr("進行方向"));
     c_.Label3[3] = makeLabel(c_.client, kLabel3[3]);
     for (int i = 0; i < 4; ++i) {
         c_.Label6[i] = makeLabel(c_.client, kLabel6[i]);
@@ -162,7 +162,7 @@ void MainWindow::buildControlPanel()
     QFrame* panel = new QFrame(c_.client);
     c_.Picture4 = panel;
     panel->setObjectName(QStringLiteral("Picture4"));
-    panel->setAccessibleName(QStringLiteral("現在の位置"));
+    panel->setAccessibleName(tr("現在の位置"));
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     panel->setGeometry(twipsRect(kPicture4));
     setColour(panel, QPalette::Window, colourOf(kPicture4Colour));
@@ -178,10 +178,10 @@ void MainWindow::buildControlPanel()
         c_.Label8[i] = makeLabel(panel, kLabel8[i]);
         place(c_.Label8[i]);
     }
-    c_.Label8[0]->setAccessibleDescription(QStringLiteral("現在の列"));
-    c_.Label8[1]->setAccessibleDescription(QStringLiteral("現在の行"));
+    c_.Label8[0]->setAccessibleDescription(tr("現在の列"));
+    c_.Label8[1]->setAccessibleDescription(tr("現在の行"));
 
-    c_.Command3 = new QPushButton(QStringLiteral("進む(SPACE)"), c_.client);
+    c_.Command3 = new QPushButton(tr("進む(SPACE)"), c_.client);
     c_.Command3->setObjectName(QStringLiteral("Command3"));
     c_.Command3->setGeometry(twipsRect(kCommand3));
     c_.Command3->setFont(designFont(Face::Mincho, 12));
@@ -194,7 +194,7 @@ void MainWindow::buildPanels()
 {
     c_.Picture5 = new PrintPanel(c_.client);
     c_.Picture5->setObjectName(QStringLiteral("Picture5"));
-    c_.Picture5->setAccessibleName(QStringLiteral("メッセージ"));
+    c_.Picture5->setAccessibleName(tr("メッセージ"));
     c_.Picture5->setGeometry(twipsRect(kPicture5));
     c_.Picture5->setFont(designFont(Face::Mincho, 9));
     setColour(c_.Picture5, QPalette::Window, colourOf(kPicture5Colour));
@@ -203,11 +203,11 @@ void MainWindow::buildPanels()
     // The two dumps lie below the client area and are never seen.
     c_.Picture2 = new PrintPanel(c_.client);
     c_.Picture2->setObjectName(QStringLiteral("Picture2"));
-    c_.Picture2->setAccessibleName(QStringLiteral("深さの一覧"));
+    c_.Picture2->setAccessibleName(tr("深さの一覧"));
     c_.Picture2->setGeometry(twipsRect(kPicture2));
     c_.Picture3 = new PrintPanel(c_.client);
     c_.Picture3->setObjectName(QStringLiteral("Picture3"));
-    c_.Picture3->setAccessibleName(QStringLiteral("壁の一覧"));
+    c_.Picture3->setAccessibleName(tr("壁の一覧"));
     c_.Picture3->setGeometry(twipsRect(kPicture3));
     for (PrintPanel* dump : {c_.Picture2, c_.Picture3}) {
         setColour(dump, QPalette::Window, systemColour(QPalette::Window));
@@ -217,13 +217,13 @@ void MainWindow::buildPanels()
     // Created last of all, so that it lies above the clock group it covers.
     c_.Picture1 = new MapPanel(c_.client);
     c_.Picture1->setObjectName(QStringLiteral("Picture1"));
-    c_.Picture1->setAccessibleName(QStringLiteral("地図"));
+    c_.Picture1->setAccessibleName(tr("地図"));
     c_.Picture1->setGeometry(twipsRect(kPicture1));
     c_.Picture1->hide();
     for (int i = 0; i < 4; ++i) {
         auto* marker = new QLabel(c_.Picture1);
         marker->setObjectName(QStringLiteral("Image2(%1)").arg(i));
-        marker->setAccessibleName(QStringLiteral("アザラシ"));
+        marker->setAccessibleName(tr("アザラシ"));
         setArtworkWhenShown(marker, QStringLiteral("seal%1").arg(i));
         marker->setScaledContents(true);
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -249,18 +249,18 @@ void MainWindow::buildMenus()
         }
     };
     auto addMenu = [this, &place](const MenuDesign& design) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        QMenu* menu = menuBar()->addMenu(layoutText(design.caption));
         menu->setObjectName(QString::fromLatin1(design.name));
         c_.*design.menu = menu;
         for (const MenuEntry& entry : design.entries) {
-            place(entry.action != nullptr ? menu->addAction(QString::fromUtf8(entry.caption))
+            place(entry.action != nullptr ? menu->addAction(layoutText(entry.caption))
                                           : menu->addSeparator(),
                   entry);
         }
     };
     addMenu(kFileMenu);
     addMenu(kGameMenu);
-    place(menuBar()->addAction(QString::fromUtf8(kSettingsEntry.caption)), kSettingsEntry);
+    place(menuBar()->addAction(layoutText(kSettingsEntry.caption)), kSettingsEntry);
     addMenu(kHelpMenu);
 
     // F10 opens the first menu, from where the arrows, Return and Escape
@@ -300,7 +300,8 @@ void MainWindow::connectEvents()
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
     // Keys reach the game before any control; presses on the direction labels too.
-    keys_ = new KeyRouter(*this, game_, c_.Label6, [this] { takeKeyboardBack(); });
+    keys_ = new KeyRouter(*this, game_, session_.services().clock, c_.Label6,
+                          [this] { takeKeyboardBack(); });
 }
 
 // Every view picture level with Image1(0) and centred under the view's title.
@@ -347,7 +348,8 @@ void MainWindow::takeKeyboardBack()
 
 void MainWindow::exitCommand()
 {
-    if (!session_.services().boxes.show(maze::BoxKind::InformationOkCancel, "迷路を終了します。")) {
+    const std::string closing = tr("迷路を終了します。").toStdString();
+    if (!session_.services().boxes.show(maze::BoxKind::InformationOkCancel, closing)) {
         return;
     }
     endProgram();

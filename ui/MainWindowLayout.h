@@ -7,6 +7,7 @@
 #include <span>
 
 #include <QKeyCombination>
+#include <QtGlobal>
 
 #include "ui/DesignedControls.h"
 #include "ui/MainWindowControls.h"
@@ -34,19 +35,19 @@ inline constexpr LabelDesign kLabel3[9] = {
     {.name = "Label3(1)", .place = {1368, 3132, 108, 276}, .background = filled(0x000000),
      .text = 0xFFFFFF, .align = Align::Centre, .sizing = Sizing::ToCaption,
      .visibility = Visibility::Hidden},
-    {.name = "Label3(2)", .place = {828, 36, 1092, 276}, .caption = "通路内部",
+    {.name = "Label3(2)", .place = {828, 36, 1092, 276}, .caption = QT_TRANSLATE_NOOP("Layout", "通路内部"),
      .background = filled(0xFFFF00), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
-    {.name = "Label3(3)", .place = {396, 5400, 2172, 240}, .caption = "コントロールパネル",
+    {.name = "Label3(3)", .place = {396, 5400, 2172, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "コントロールパネル"),
      .background = filled(0xFFFF00), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
-    {.name = "Label3(4)", .place = {2952, 4608, 1572, 240}, .caption = "迷路の大きさ",
+    {.name = "Label3(4)", .place = {2952, 4608, 1572, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "迷路の大きさ"),
      .background = filled(0x00FF00), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
-    {.name = "Label3(5)", .place = {2916, 4932, 1212, 240}, .caption = "X (東西) =",
+    {.name = "Label3(5)", .place = {2916, 4932, 1212, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "X (東西) ="),
      .background = filled(0x80FF80), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
-    {.name = "Label3(6)", .place = {2916, 5220, 1212, 240}, .caption = "Y (南北) =",
+    {.name = "Label3(6)", .place = {2916, 5220, 1212, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "Y (南北) ="),
      .background = filled(0x80FF80), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
     {.name = "Label3(7)", .place = {4104, 4932, 432, 240}, .caption = "8",
@@ -76,7 +77,7 @@ inline constexpr LabelDesign kLabel6[4] = {
 inline constexpr TwipsBox kPicture4{828, 3780, 1152, 780};
 inline constexpr maze::Rgb kPicture4Colour = 0x00FFFF;
 inline constexpr LabelDesign kLabel7[3] = {
-    {.name = "Label7(0)", .place = {108, 36, 912, 228}, .caption = "現在の位置",
+    {.name = "Label7(0)", .place = {108, 36, 912, 228}, .caption = QT_TRANSLATE_NOOP("Layout", "現在の位置"),
      .text = kDesignedInk, .face = Face::PMincho, .points = 9, .align = Align::Centre},
     {.name = "Label7(1)", .place = {108, 252, 336, 228}, .caption = "X=", .text = kDesignedInk, .face = Face::Times,
      .points = 9, .align = Align::Centre},
@@ -116,7 +117,7 @@ inline constexpr LabelDesign kLabel2[4] = {
 
 // The clock's title and the clock itself.
 inline constexpr LabelDesign kLabel4[2] = {
-    {.name = "Label4(0)", .place = {4284, 792, 2592, 672}, .caption = "経過時間",
+    {.name = "Label4(0)", .place = {4284, 792, 2592, 672}, .caption = QT_TRANSLATE_NOOP("Layout", "経過時間"),
      .background = filled(0x80FF80), .face = Face::Gothic, .points = 30.6},
     {.name = "Label4(1)", .place = {5400, 1620, 312, 636}, .background = filled(0x00FFFF),
      .face = Face::Gothic, .points = 30.6, .align = Align::Centre, .sizing = Sizing::ToCaption,
@@ -124,7 +125,7 @@ inline constexpr LabelDesign kLabel4[2] = {
 };
 
 inline constexpr LabelDesign kLabel5{.name = "Label5", .place = {5940, 4572, 1452, 252},
-                                     .caption = "メッセージ", .background = filled(0xC0FFC0),
+                                     .caption = QT_TRANSLATE_NOOP("Layout", "メッセージ"), .background = filled(0xC0FFC0),
                                      .face = Face::Mincho, .points = 12, .align = Align::Centre};
 
 // Image1(0..7), the view pictures: designed tops; every picture is lined up
@@ -139,17 +140,17 @@ inline constexpr double kImage2Side = 480;
 
 // The outlines, beneath the labels, which sit on their edges as titles.
 inline constexpr ShapeDesign kShape3{.name = "Shape3", .kind = Shape::Kind::Rectangle, .border = 1,
-    .place = {108, 144, 2568, 2928}, .accessibleName = "通路内部の枠"};
+    .place = {108, 144, 2568, 2928}, .accessibleName = QT_TRANSLATE_NOOP("Layout", "通路内部の枠")};
 inline constexpr ShapeDesign kShape2{.name = "Shape2", .kind = Shape::Kind::Rectangle, .border = 1,
-    .place = {72, 3096, 2712, 2460}, .accessibleName = "コントロールパネルの枠"};
+    .place = {72, 3096, 2712, 2460}, .accessibleName = QT_TRANSLATE_NOOP("Layout", "コントロールパネルの枠")};
 inline constexpr ShapeDesign kShape1{.name = "Shape1", .kind = Shape::Kind::Rectangle, .border = 1,
-    .place = {3312, 216, 4308, 4308}, .accessibleName = "地図の枠"};
+    .place = {3312, 216, 4308, 4308}, .accessibleName = QT_TRANSLATE_NOOP("Layout", "地図の枠")};
 inline constexpr ShapeDesign kShape5{.name = "Shape5", .kind = Shape::Kind::RoundedRectangle, .border = 3,
-    .place = {3816, 648, 3492, 1812}, .accessibleName = "時計の枠"};
+    .place = {3816, 648, 3492, 1812}, .accessibleName = QT_TRANSLATE_NOOP("Layout", "時計の枠")};
 inline constexpr ShapeDesign kShape4{.name = "Shape4", .kind = Shape::Kind::Rectangle, .border = 1,
-    .place = {2844, 4716, 1824, 852}, .accessibleName = "迷路の大きさの枠"};
+    .place = {2844, 4716, 1824, 852}, .accessibleName = QT_TRANSLATE_NOOP("Layout", "迷路の大きさの枠")};
 inline constexpr ShapeDesign kShape6{.name = "Shape6", .kind = Shape::Kind::Rectangle, .border = 1,
-    .place = {4752, 4716, 3336, 876}, .accessibleName = "メッセージの枠"};
+    .place = {4752, 4716, 3336, 876}, .accessibleName = QT_TRANSLATE_NOOP("Layout", "メッセージの枠")};
 
 // Picture5 the message panel; Picture2 and Picture3, the dumps, lie below the
 // client area and are never seen.
@@ -180,26 +181,26 @@ struct MenuDesign {
 // a key the game takes during play. Loading and saving were never made; they
 // stay grey for the whole run.
 inline constexpr MenuEntry kFileEntries[] = {
-    {.action = &MainWindowControls::ReadData, .caption = "データの読み込み", .name = "ReadData", .enabled = false},
-    {.action = &MainWindowControls::SaveData, .caption = "データの保存", .name = "SaveData", .enabled = false},
+    {.action = &MainWindowControls::ReadData, .caption = QT_TRANSLATE_NOOP("Layout", "データの読み込み"), .name = "ReadData", .enabled = false},
+    {.action = &MainWindowControls::SaveData, .caption = QT_TRANSLATE_NOOP("Layout", "データの保存"), .name = "SaveData", .enabled = false},
     {.name = "dummy"},
-    {.action = &MainWindowControls::FIN, .caption = "終了", .name = "FIN", .shortcut = Qt::CTRL | Qt::Key_Q},
+    {.action = &MainWindowControls::FIN, .caption = QT_TRANSLATE_NOOP("Layout", "終了"), .name = "FIN", .shortcut = Qt::CTRL | Qt::Key_Q},
 };
 inline constexpr MenuEntry kGameEntries[] = {
-    {.action = &MainWindowControls::START, .caption = "ゲーム開始", .name = "START", .shortcut = Qt::CTRL | Qt::Key_N},
-    {.action = &MainWindowControls::Pause, .caption = "ゲーム中止", .name = "Pause", .enabled = false},
+    {.action = &MainWindowControls::START, .caption = QT_TRANSLATE_NOOP("Layout", "ゲーム開始"), .name = "START", .shortcut = Qt::CTRL | Qt::Key_N},
+    {.action = &MainWindowControls::Pause, .caption = QT_TRANSLATE_NOOP("Layout", "ゲーム中止"), .name = "Pause", .enabled = false},
 };
 inline constexpr MenuEntry kHelpEntries[] = {
-    {.action = &MainWindowControls::Index, .caption = "目次", .name = "Index", .shortcut = Qt::Key_F1},
-    {.action = &MainWindowControls::Key_Search, .caption = "キーワードで検索", .name = "Key_Search"},
+    {.action = &MainWindowControls::Index, .caption = QT_TRANSLATE_NOOP("Layout", "目次"), .name = "Index", .shortcut = Qt::Key_F1},
+    {.action = &MainWindowControls::Key_Search, .caption = QT_TRANSLATE_NOOP("Layout", "キーワードで検索"), .name = "Key_Search"},
     {.name = "dummy2"},
-    {.action = &MainWindowControls::About_Help, .caption = "HELPについて", .name = "About_Help"},
-    {.action = &MainWindowControls::Info, .caption = "情報", .name = "Info"},
+    {.action = &MainWindowControls::About_Help, .caption = QT_TRANSLATE_NOOP("Layout", "HELPについて"), .name = "About_Help"},
+    {.action = &MainWindowControls::Info, .caption = QT_TRANSLATE_NOOP("Layout", "情報"), .name = "Info"},
 };
-inline constexpr MenuDesign kFileMenu{&MainWindowControls::FILE, "ファイル", "FILE", kFileEntries};
-inline constexpr MenuDesign kGameMenu{&MainWindowControls::gameMenu, "ゲーム", "game", kGameEntries};
+inline constexpr MenuDesign kFileMenu{&MainWindowControls::FILE, QT_TRANSLATE_NOOP("Layout", "ファイル"), "FILE", kFileEntries};
+inline constexpr MenuDesign kGameMenu{&MainWindowControls::gameMenu, QT_TRANSLATE_NOOP("Layout", "ゲーム"), "game", kGameEntries};
 // "設定" stands on the menu bar itself, between the game and the help menus.
-inline constexpr MenuEntry kSettingsEntry{.action = &MainWindowControls::Set_Data, .caption = "設定",
+inline constexpr MenuEntry kSettingsEntry{.action = &MainWindowControls::Set_Data, .caption = QT_TRANSLATE_NOOP("Layout", "設定"),
                                           .name = "Set_Data"};
 inline constexpr MenuDesign kHelpMenu{&MainWindowControls::helpMenu, "HELP", "help", kHelpEntries};
 

@@ -22,15 +22,31 @@ struct ViewWords {
     const char* ahead;
 };
 constexpr std::array<ViewWords, maze::kViews.size()> kViewWords{{
-    {maze::View::Wall, "正面は壁です", "前は壁"},
-    {maze::View::Corridor, "まっすぐ奥へ続く通路です", "前は通路"},
-    {maze::View::Exit, "正面に開いた出口（EXIT）があります", "前は開いた出口"},
+    {maze::View::Wall,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面は壁です"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は壁")},
+    {maze::View::Corridor,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "まっすぐ奥へ続く通路です"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
+    {maze::View::Exit,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面に開いた出口（EXIT）があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は開いた出口")},
     // The walking frames are never in front once a step is over.
-    {maze::View::WalkingFirst, "通路を前へ歩いています", "前は通路"},
-    {maze::View::WalkingSecond, "通路を前へ歩いています", "前は通路"},
-    {maze::View::OpeningRight, "通路です。右に分かれ道があります", "前は通路、右に分かれ道"},
-    {maze::View::OpeningLeft, "通路です。左に分かれ道があります", "前は通路、左に分かれ道"},
-    {maze::View::OpeningsBoth, "通路です。左右に分かれ道があります", "前は通路、左右に分かれ道"},
+    {maze::View::WalkingFirst,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
+    {maze::View::WalkingSecond,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
+    {maze::View::OpeningRight,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。右に分かれ道があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、右に分かれ道")},
+    {maze::View::OpeningLeft,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左に分かれ道があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左に分かれ道")},
+    {maze::View::OpeningsBoth,
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左右に分かれ道があります"),
+     QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左右に分かれ道")},
 }};
 
 constexpr bool inViewOrder()
@@ -54,10 +70,10 @@ QString headingWords(const QString& caption)
         return {};
     }
     switch (trimmed.back().unicode()) {
-    case 'N': return QStringLiteral("北向き");
-    case 'S': return QStringLiteral("南向き");
-    case 'W': return QStringLiteral("西向き");
-    case 'E': return QStringLiteral("東向き");
+    case 'N': return PlayNarrator::tr("北向き");
+    case 'S': return PlayNarrator::tr("南向き");
+    case 'W': return PlayNarrator::tr("西向き");
+    case 'E': return PlayNarrator::tr("東向き");
     default: return trimmed;
     }
 }
@@ -129,7 +145,7 @@ void PlayNarrator::updateViewDescriptions(std::optional<maze::View> front)
 {
     for (maze::View view : maze::kViews) {
         setAccessibleDescriptionIfChanged(
-            c_.Image1[static_cast<int>(view)], view == front ? QString::fromUtf8(wordsOf(view).description) : QString());
+            c_.Image1[static_cast<int>(view)], view == front ? tr(wordsOf(view).description) : QString());
     }
 }
 
@@ -143,11 +159,12 @@ QString PlayNarrator::status(std::optional<maze::View> front) const
     if (turned.isEmpty()) {
         return {};
     }
-    QString text = turned + QStringLiteral("。") + QString::fromUtf8(wordsOf(*front).ahead) + QStringLiteral("。");
+    const QString ahead = tr(wordsOf(*front).ahead);
     if (shownCoordinate(c_.Label8[0]) && shownCoordinate(c_.Label8[1])) {
-        text += QStringLiteral("X %1、Y %2。").arg(c_.Label8[0]->text().trimmed(), c_.Label8[1]->text().trimmed());
+        return tr("%1。%2。X %3、Y %4。")
+            .arg(turned, ahead, c_.Label8[0]->text().trimmed(), c_.Label8[1]->text().trimmed());
     }
-    return text;
+    return tr("%1。%2。").arg(turned, ahead);
 }
 
 }  // namespace ui

@@ -126,7 +126,7 @@ void QtHelpService::tell(QWidget* owner, const std::string& text)
 void QtHelpService::winHelp(QWidget* owner, const QString& file, HelpCommand command,
                             const QString& keyword)
 {
-    const std::string name = QFileInfo(file).fileName().toStdString();
+    const QString name = QFileInfo(file).fileName();
     const QString collection = findHelpCollection(file, folders_);
     if (command == HelpCommand::HelpOnHelp) {
         // The viewer's own instructions need no help file; one found is opened too.
@@ -138,12 +138,13 @@ void QtHelpService::winHelp(QWidget* owner, const QString& file, HelpCommand com
         return;
     }
     if (collection.isEmpty()) {
-        tell(owner, "ヘルプファイル " + name + " が見つかりません。");
+        tell(owner,
+             QCoreApplication::translate("HelpService", "ヘルプファイル %1 が見つかりません。").arg(name).toStdString());
         return;
     }
     HelpWindow& window = ensureWindow(owner);
     if (!window.open(collection)) {
-        tell(owner, "ヘルプファイル " + name + " を開けません。");
+        tell(owner, QCoreApplication::translate("HelpService", "ヘルプファイル %1 を開けません。").arg(name).toStdString());
         return;
     }
     present(window);

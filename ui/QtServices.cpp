@@ -50,7 +50,7 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
     }
     QString message = QString::fromStdString(text);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(form.icon, QStringLiteral("迷路"), message, form.buttons, parent);
+    QMessageBox box(form.icon, QCoreApplication::translate("Layout", "迷路"), message, form.buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const bool ok = box.exec() == QMessageBox::Ok;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "ui/DesignedControls.h"
+#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
 
@@ -24,7 +25,8 @@ namespace ui {
 
 namespace {
 
-const std::string kSizeRange = "迷路の大きさはX,Y共5以上60以内です。";
+const char* const kSizeRange =
+    QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
 
 struct ColourRow {
     std::optional<maze::Rgb> background;
@@ -61,12 +63,37 @@ struct ColourButton {
 
 constexpr std::array<ColourButton, 6> kColourButtons{{
     {"SYSTEM", 192, 1020},
-    {"白", 1248, 588},
-    {"黒", 1872, 588},
-    {"水色", 2544, 780},
-    {"緑", 3408, 588},
-    {"黄", 4032, 588},
+    {QT_TRANSLATE_NOOP("Layout", "白"), 1248, 588},
+    {QT_TRANSLATE_NOOP("Layout", "黒"), 1872, 588},
+    {QT_TRANSLATE_NOOP("Layout", "水色"), 2544, 780},
+    {QT_TRANSLATE_NOOP("Layout", "緑"), 3408, 588},
+    {QT_TRANSLATE_NOOP("Layout", "黄"), 4032, 588},
 }};
+
+// The English colour names are longer than the designed buttons: in English the
+// buttons stand in two rows of three, in a frame and a dialog grown to hold them.
+constexpr double kEnglishColourWidth = 1500;
+constexpr double kEnglishColourRow = 312;
+constexpr double kEnglishGrowth = 264;
+constexpr TwipsBox kDialogPlace{888, 1656, 5544, 2976};
+constexpr TwipsBox kFrame1Place{60, 2100, 4950, 825};
+
+bool inEnglish() { return languageInForce() == Language::English; }
+
+TwipsBox colourButtonPlace(int i)
+{
+    const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
+    if (!inEnglish())
+        return {b.left, 336, b.width, 264};
+    return {192 + (i % 3) * kEnglishColourWidth, 336 + (i / 3) * kEnglishColourRow, kEnglishColourWidth, 264};
+}
+
+TwipsBox grownInEnglish(TwipsBox place)
+{
+    if (inEnglish())
+        place.height += kEnglishGrowth;
+    return place;
+}
 
 QString indexed(const char* name, int index)
 {
@@ -81,13 +108,13 @@ constexpr ShapeDesign kShape3{.name = "Shape3", .place = {3180, 1440, 2292, 492}
 // Label1(0..3); the two titles have a background of their own, which covers
 // the outline where it runs behind them.
 constexpr LabelDesign kLabel1[4] = {
-    {.name = "Label1_0", .place = {192, 240, 1752, 312}, .caption = "迷路の大きさ",
+    {.name = "Label1_0", .place = {192, 240, 1752, 312}, .caption = QT_TRANSLATE_NOOP("Layout", "迷路の大きさ"),
      .background = kWindowFill, .face = Face::Mincho, .points = 12, .align = Align::Centre},
     {.name = "Label1_1", .place = {1632, 1020, 432, 312}, .caption = "X =", .face = Face::Times,
      .points = 12, .weight = Weight::Bold},
     {.name = "Label1_2", .place = {1656, 1440, 432, 312}, .caption = "Y =", .face = Face::Times,
      .points = 12, .weight = Weight::Bold},
-    {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = "チェックポイント数",
+    {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = QT_TRANSLATE_NOOP("Layout", "チェックポイント数"),
      .background = kWindowFill, .face = Face::Mincho, .points = 9, .align = Align::Centre},
 };
 
@@ -112,7 +139,7 @@ struct SettingsDialog::Controls {
 
 SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
                                maze::MessageBoxes& boxes, QWidget* parent)
-    : DesignedDialog(parent, "Form2", {888, 1656, 5544, 2976}),
+    : DesignedDialog(parent, "Form2", grownInEnglish(kDialogPlace)),
       c_(new Controls),
       state_(state),
       window_(window),
@@ -173,8 +200,8 @@ void SettingsDialog::buildControls()
         c.Text1[i] = field;
     }
     // What a screen reader says for the fields, in the words their captions show.
-    c.Text1[0]->setAccessibleName(QStringLiteral("迷路の大きさ X"));
-    c.Text1[1]->setAccessibleName(QStringLiteral("迷路の大きさ Y"));
+    c.Text1[0]->setAccessibleName(tr("迷路の大きさ X"));
+    c.Text1[1]->setAccessibleName(tr("迷路の大きさ Y"));
     c.Label1[1]->setBuddy(c.Text1[0]);
     c.Label1[2]->setBuddy(c.Text1[1]);
 
@@ -197,7 +224,7 @@ void SettingsDialog::buildControls()
         c.Command1[i] = button;
     }
 
-    c.Check1 = new QCheckBox(QStringLiteral("現在位置の表示"), this);
+    c.Check1 = new QCheckBox(tr("現在位置の表示"), this);
     c.Check1->setObjectName(QStringLiteral("Check1"));
     c.Check1->setGeometry(twipsRect(3300, 1080, 1755, 315));
     c.Check1->setFont(designFont(Face::Mincho, 9));
@@ -210,19 +237,19 @@ void SettingsDialog::buildControls()
     c.Text2->setFont(designFont(Face::Times, 12, Weight::Bold));
     c.Text2->setAlignment(Qt::AlignCenter);
     c.Text2->setMaxLength(1);
-    c.Text2->setAccessibleName(QStringLiteral("チェックポイント数"));
+    c.Text2->setAccessibleName(tr("チェックポイント数"));
     c.Label1[3]->setBuddy(c.Text2);
 
-    c.Frame1 = new QGroupBox(QStringLiteral("背景色"), this);
+    c.Frame1 = new QGroupBox(tr("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
-    c.Frame1->setGeometry(twipsRect(60, 2100, 4950, 825));
+    c.Frame1->setGeometry(twipsRect(grownInEnglish(kFrame1Place)));
     c.Frame1->setFont(designFont(Face::Mincho, 12));
     c.colourGroup = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
-        auto* option = new QRadioButton(QString::fromUtf8(b.caption), c.Frame1);
+        auto* option = new QRadioButton(layoutText(b.caption), c.Frame1);
         option->setObjectName(indexed("Option2", i));
-        option->setGeometry(twipsRect(b.left, 336, b.width, 264));
+        option->setGeometry(twipsRect(colourButtonPlace(i)));
         option->setFont(designFont(Face::Mincho, 9));
         c.colourGroup->addButton(option, i);
         c.Option2[i] = option;
@@ -322,8 +349,8 @@ void SettingsDialog::leaveSizeField(int field)
     const std::int16_t v = wholeNumber16(numberFromText(edit->text()));
     if (v >= maze::kMinSide && v <= maze::kMaxSide)
         return;
-    boxes_.show(maze::BoxKind::Exclamation, kSizeRange);
-    boxes_.show(maze::BoxKind::Plain, "大きさを 5 に設定します。");
+    boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
+    boxes_.show(maze::BoxKind::Plain, tr("大きさを 5 に設定します。").toStdString());
     edit->setText(QStringLiteral("5"));
     // A button pressed to leave the field got its press while the boxes were
     // up and its release went to them; do not leave it looking pressed.
@@ -337,7 +364,7 @@ void SettingsDialog::checkPointField()
 {
     const double v = numberFromText(c_->Text2->text());
     if (v < 0 || v > maze::kMaxPoints) {
-        boxes_.show(maze::BoxKind::Exclamation, "０から５までの範囲です。");
+        boxes_.show(maze::BoxKind::Exclamation, tr("０から５までの範囲です。").toStdString());
         c_->Text2->setText(QStringLiteral("0"));
     }
 }
@@ -363,8 +390,8 @@ void SettingsDialog::okPressed()
     }
     ApplyColor(state_, *this, window_);
     if (state_.Xn < maze::kMinSide || state_.Yn < maze::kMinSide) {
-        boxes_.show(maze::BoxKind::Exclamation, kSizeRange);
-        boxes_.show(maze::BoxKind::Plain, "Xn=5 Yn=5 に設定します。");
+        boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
+        boxes_.show(maze::BoxKind::Plain, tr("Xn=5 Yn=5 に設定します。").toStdString());
         state_.Xn = state_.Yn = maze::kMinSide;
         accept();
         return;

@@ -3,6 +3,7 @@
 // pixels without smoothing.
 #include <QApplication>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
@@ -237,6 +238,96 @@ private slots:
             if (std::abs(y - rowOfWall) > static_cast<int>(std::ceil(scale)) && y < static_cast<int>(std::floor(31.5 * scale)) - 2)
                 QCOMPARE(xs, first);
         }
+    }
+
+    // A maze's walls, some of them erased again, a checkpoint box and the
+    // replay's dotted track, drawn as the game draws them, on cells of an odd
+    // size at an odd place in the window: every line and every dot is the
+    // scale rounded once wide, across rows and columns alike.
+    void theMapsLinesAreAllOneWidth_data() { addScales(); }
+
+    void theMapsLinesAreAllOneWidth()
+    {
+        QFETCH(qreal, scale);
+        QWidget window;
+        window.resize(400, 100);
+        auto* map = new ui::MapPanel(&window);
+        constexpr int cell = 11;
+        constexpr int columns = 9;
+        constexpr int rows = 6;
+        map->setGeometry(279, 21, columns * cell, rows * cell);
+        map->clear();
+        map->fillBox(3 * cell + 2, 2 * cell + 2, 4 * cell - 2, 3 * cell - 2, 0x0080FF);
+        for (int x = 0; x <= columns; ++x)
+            map->drawLine(std::min(x * cell, columns * cell - 1), 0, std::min(x * cell, columns * cell - 1), rows * cell, maze::Ink::Pen);
+        for (int y = 0; y <= rows; ++y)
+            map->drawLine(0, std::min(y * cell, rows * cell - 1), columns * cell, std::min(y * cell, rows * cell - 1), maze::Ink::Pen);
+        // Walls opened, each from one pixel past its end.
+        for (int x = 1; x < columns; x += 2)
+            map->drawLine((x - 1) * cell + 1, 3 * cell, x * cell, 3 * cell, maze::Ink::Eraser);
+        for (int y = 1; y < rows; y += 2)
+            map->drawLine(4 * cell, (y - 1) * cell + 1, 4 * cell, y * cell, maze::Ink::Eraser);
+        map->setLineStyle(maze::LineStyle::Dotted);
+        const double middle = cell / 2.0;
+        map->drawLine(middle, middle, 6 * cell + middle, middle, maze::Ink::Pen);
+        map->drawLine(6 * cell + middle, middle, 6 * cell + middle, 5 * cell + middle, maze::Ink::Pen);
+        const QImage image = renderAt(window, scale);
+        const QRgb pen = map->penColour().rgb();
+        const int width = std::max(1, static_cast<int>(std::lround(scale)));
+
+        const QImage logical = map->image();
+        const auto inked = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < logical.width() && y < logical.height() && logical.pixel(x, y) == pen;
+        };
+        // The run of ink on the device through the centre of a map pixel.
+        const auto run = [&](int x, int y, QPoint step) {
+            const QPoint centre(static_cast<int>(std::floor((map->x() + x + 0.5) * scale)),
+                                static_cast<int>(std::floor((map->y() + y + 0.5) * scale)));
+            int length = image.pixel(centre) == pen ? 1 : 0;
+            for (QPoint p = centre + step; image.rect().contains(p) && image.pixel(p) == pen; p += step)
+                ++length;
+            for (QPoint p = centre - step; image.rect().contains(p) && image.pixel(p) == pen; p -= step)
+                ++length;
+            return length;
+        };
+        // Across every wall where no other line runs beside it or crosses it
+        // a pixel away, and both ways through every dot that stands alone.
+        const auto column = [&](int x, int y) { return inked(x, y) && !inked(x - 1, y) && !inked(x + 1, y); };
+        const auto row = [&](int x, int y) { return inked(x, y) && !inked(x, y - 1) && !inked(x, y + 1); };
+        QMap<int, int> widths;
+        int walls = 0;
+        int dots = 0;
+        for (int y = 0; y < logical.height(); ++y) {
+            for (int x = 0; x < logical.width(); ++x) {
+                if (!inked(x, y))
+                    continue;
+                const bool sides = inked(x - 1, y) || inked(x + 1, y);
+                const bool ends = inked(x, y - 1) || inked(x, y + 1);
+                const bool corners = inked(x - 1, y - 1) || inked(x + 1, y - 1) || inked(x - 1, y + 1) ||
+                                     inked(x + 1, y + 1);
+                if (!sides && !ends && !corners) {
+                    ++widths[run(x, y, {1, 0})];
+                    ++widths[run(x, y, {0, 1})];
+                    ++dots;
+                } else if (column(x, y - 1) && column(x, y) && column(x, y + 1)) {
+                    ++widths[run(x, y, {1, 0})];
+                    ++walls;
+                } else if (row(x - 1, y) && row(x, y) && row(x + 1, y)) {
+                    ++widths[run(x, y, {0, 1})];
+                    ++walls;
+                }
+            }
+        }
+        QVERIFY(walls > 100);
+        QVERIFY(dots > 10);
+        QVERIFY2(widths.size() == 1 && widths.firstKey() == width,
+                 qPrintable(QStringLiteral("device widths of the lines and dots, with their counts: %1")
+                                .arg(QDebug::toString(widths))));
+        // The box is there, whole, and only the lines cross its border.
+        const QRect box = deviceInside(QRect(map->x() + 3 * cell + 2, map->y() + 2 * cell + 2, cell - 3, cell - 3), scale);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QCOMPARE(QColor(image.pixel(x, y)), QColor(0xFF, 0x80, 0x00));
     }
 
     // A part of the map painted again (as when one line of the replay is

@@ -8,14 +8,20 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "ui/HelpService.h"
 #include "ui/QtHelpService.h"
@@ -32,6 +38,75 @@ using maze::testing::writeFile;
 QString pageOf(const QUrl& url)
 {
     return url.fileName();
+}
+
+// A help collection Dalvo.qhc with its pages (name, text), the first one
+// its first page, compiled into the folder as the game's build compiles its
+// help; empty when it cannot be built.
+QString buildCollection(const QDir& folder, const QList<std::pair<QString, QByteArray>>& pages)
+{
+    folder.mkpath(QStringLiteral("pages"));
+    QByteArray toc, files;
+    for (const auto& [name, text] : pages) {
+        maze::testing::writeFile(folder.filePath("pages/" + name), text);
+        toc += "<section title=\"" + name.toUtf8() + "\" ref=\"pages/" + name.toUtf8() + "\"/>";
+        files += "<file>pages/" + name.toUtf8() + "</file>";
+    }
+    maze::testing::writeFile(
+        folder.filePath("probe.qhp"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><QtHelpProject version=\"1.0\">"
+        "<namespace>dalvo.test.probe</namespace><virtualFolder>doc</virtualFolder><filterSection>"
+        "<toc>" + toc + "</toc><keywords/><files>" + files + "</files></filterSection></QtHelpProject>");
+    maze::testing::writeFile(
+        folder.filePath("Dalvo.qhcp"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><QHelpCollectionProject version=\"1.0\"><docFiles>"
+        "<generate><file><input>probe.qhp</input><output>Dalvo.qch</output></file></generate>"
+        "<register><file>Dalvo.qch</file></register></docFiles></QHelpCollectionProject>");
+    QProcess generator;
+    generator.setWorkingDirectory(folder.path());
+    generator.start(QStringLiteral(DALVO_QHELPGENERATOR), {"Dalvo.qhcp", "-o", "Dalvo.qhc"});
+    if (!generator.waitForFinished(60000) || generator.exitCode() != 0)
+        return {};
+    return folder.filePath(QStringLiteral("Dalvo.qhc"));
+}
+
+// Watches folders for the opening of any file in them.
+class OpenWatch {
+public:
+    OpenWatch() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool watch(const QString& folder)
+    {
+        return fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0;
+    }
+    // The names of the files opened or read since the last call.
+    QStringList opened()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                names << (event->len > 0 ? QFile::decodeName(event->name) : QStringLiteral("(the folder)"));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
+// Lays out and paints the page as the screen would, which loads its pictures.
+void render(QTextBrowser& browser)
+{
+    browser.document()->documentLayout()->documentSize();
+    browser.grab();
 }
 
 // Stands in for the desktop's web browser.
@@ -385,6 +460,103 @@ private slots:
         QVERIFY(browser->loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).isValid());
         browser->setSource(ui::HelpBrowser::viewerHelpUrl());
         QCOMPARE(browser->documentTitle(), QStringLiteral("ヘルプの使い方"));
+    }
+
+    // Pictures and style sheets named by a file: address, an absolute path, a
+    // path climbing out of the help (from the working folder it would reach
+    // the files) and a bare name of a file in the working folder: the page
+    // shows, and none of those files is opened, on the first page, on a
+    // followed link and back.
+    void aPageReadsNothingBesideItsHelp()
+    {
+        const QDir root(scratch_.filePath("probes"));
+        QVERIFY(root.mkpath("outside") && root.mkpath("work/deep") && root.mkpath("help"));
+        const QString outside = root.filePath("outside");
+        const QString work = root.filePath("work/deep");
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(outside + "/picture.png"));
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(work + "/here.png"));
+        writeFile(outside + "/sheet.css", "h1 { color: #ff0000; }");
+        const QByteArray o = QFile::encodeName(outside);
+        const QByteArray refs =
+            "<link rel=\"stylesheet\" href=\"file://" + o + "/sheet.css\">"
+            "<link rel=\"stylesheet\" href=\"" + o + "/sheet.css\">"
+            "<link rel=\"stylesheet\" href=\"../../outside/sheet.css\">"
+            "<style>@import url(file://" + o + "/sheet.css);</style></head><body>"
+            "<img src=\"file://" + o + "/picture.png\"><img src=\"" + o + "/picture.png\">"
+            "<img src=\"../../outside/picture.png\"><img src=\"here.png\">"
+            "<table background=\"file://" + o + "/picture.png\"><tr><td>表</td></tr></table>";
+        const QString collection = buildCollection(
+            QDir(root.filePath("help")),
+            {{"probe.html", "<html><head><title>のぞき</title>" + refs
+                                + "<h1>のぞき</h1><p><a href=\"second.html\">次へ</a></p></body></html>"},
+             {"second.html", "<html><head><title>次</title>" + refs + "<h1>次のページ</h1></body></html>"}});
+        QVERIFY2(!collection.isEmpty(), "the help collection of the test could not be built");
+
+        OpenWatch watch;
+        QVERIFY(watch.watch(outside) && watch.watch(work));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work));
+        auto help = viewer({root.filePath("help")});
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpBrowser* browser = help->window()->browser();
+        QTRY_COMPARE(pageOf(browser->source()), QStringLiteral("probe.html"));
+        render(*browser);
+        browser->setSource(QUrl(QStringLiteral("second.html")));
+        QCOMPARE(pageOf(browser->source()), QStringLiteral("second.html"));
+        render(*browser);
+        browser->backward();
+        render(*browser);
+        QDir::setCurrent(before);
+
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("のぞき")));
+        const QStringList opened = watch.opened();
+        QVERIFY2(opened.isEmpty(), qPrintable("opened: " + opened.join(u' ')));
+        // The watch sees what it is there to see.
+        QFile probe(outside + "/picture.png");
+        QVERIFY(probe.open(QIODevice::ReadOnly));
+        QCOMPARE(watch.opened(), QStringList{"picture.png"});
+    }
+
+    void aClickOnAContentsEntryShowsItsPage_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a topic") << "操作のしかた" << "controls.html";
+        QTest::newRow("another topic") << "設定ダイアログ" << "settings.html";
+        QTest::newRow("the first page") << "迷路 ヘルプ" << "index.html";
+    }
+
+    // A single click with the mouse; the keyboard keeps its ways: an arrow
+    // moves to the next entry without opening it, Return opens it.
+    void aClickOnAContentsEntryShowsItsPage()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, page);
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpWindow* window = help->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ui::HelpBrowser* browser = window->browser();
+        QTRY_COMPARE(pageOf(browser->source()), QStringLiteral("index.html"));
+        browser->setSource(browser->source().resolved(QUrl(QStringLiteral("goal.html"))));
+
+        QHelpContentWidget* contents = window->engine()->contentWidget();
+        const QModelIndexList found = contents->model()->match(
+            contents->model()->index(0, 0), Qt::DisplayRole, title, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        const QRect place = contents->visualRect(found.front());
+        QVERIFY(!place.isEmpty());
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, place.center());
+        QCOMPARE(pageOf(browser->source()), page);
+        QCOMPARE(contents->currentIndex(), found.front());
+
+        QTest::keyClick(contents, Qt::Key_Down);
+        QVERIFY(contents->currentIndex() != found.front());
+        QCOMPARE(pageOf(browser->source()), page);
+        const QHelpContentItem* next = window->engine()->contentModel()->contentItemAt(contents->currentIndex());
+        QVERIFY(next);
+        QTest::keyClick(contents, Qt::Key_Return);
+        QCOMPARE(pageOf(browser->source()), next->url().fileName());
     }
 };
 

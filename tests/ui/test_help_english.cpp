@@ -374,7 +374,7 @@ private slots:
         const QSet<QString> fixed{"F(8)", "B(2)", "L(4)", "R(6)", "OK", "CANCEL", "Cancel",
                                   "GAME START !", "EXIT", "START", "?", "HELP", "FREE", "SYSTEM",
                                   "8 X 8", "12 X 12", "20 X 20", "X =", "Y =",
-                                  "Enter", "Alt", "\u2190", "\u2191", "\u2192", "\u2193"};
+                                  "Enter", "Tab", "Alt", "\u2190", "\u2191", "\u2192", "\u2193"};
         int quoted = 0;
         for (auto page = pages.begin(); page != pages.end(); ++page) {
             const QString text = readable(*page);

@@ -37,7 +37,6 @@ public:
     // texts such as numbers: no quotes, backslashes, ';', ',', '=' or control
     // characters, and no blanks at either end.
     bool write(const std::vector<std::pair<QString, QString>>& values);
-    bool write(const QString& key, const QString& value);
 
 private:
     QString path_;

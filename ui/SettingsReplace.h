@@ -1,0 +1,47 @@
+// Saving the settings file: the lock that keeps two saves apart, and the
+// replacement of the whole file in one step.
+#pragma once
+
+#include <sys/types.h>
+
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+namespace ui::store {
+
+// The lock file beside the settings, TNV.ini.lock, which QSettings and
+// QLockFile use as well. Whoever saves holds a system lock on it, which ends
+// with its process: a lock file left by a program that was killed holds
+// nobody up. Programs that read the file's text find the holder's number in
+// it, as they expect.
+class SaveLock {
+public:
+    explicit SaveLock(const QString& path);
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock();
+
+    // False with the reason when it is not had within the wait.
+    bool take(QString& why);
+
+private:
+    void tellHolder();
+
+    QByteArray name_;
+    int fd_ = -1;
+};
+
+// A stretch of bytes of the new file.
+using Piece = std::pair<const char*, qsizetype>;
+
+// Replaces the file at target with the pieces, one after the other: a reader,
+// or a kill at any moment, finds the old file or the new one, whole. The new
+// file gets the given permissions, or the usual ones for a new file when
+// there was none (mode 0). False with the reason when it could not be done.
+bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& pieces,
+                 QString& why);
+
+}  // namespace ui::store

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "model/Assert.h"
 
@@ -16,6 +17,11 @@ struct Line {
     qsizetype start = 0;    // first character after the leading blanks
     qsizetype end = 0;      // just after the last character, before the line end
     qsizetype equals = -1;  // the first '=' outside quotes
+    // How a line that runs to the end of the text stands there: inside quotes,
+    // or with a backslash that takes whatever comes next.
+    bool inQuotes = false;
+    bool dangling = false;
+    char taken = 0;  // a line end a backslash took last, which its partner would join
 };
 
 bool isBlank(char c)
@@ -33,18 +39,14 @@ bool skipToLine(const QByteArray& data, qsizetype& pos)
 {
     const char* d = data.constData();
     const qsizetype size = data.size();
-    for (;;) {
-        while (pos < size && isBlank(d[pos])) {
+    while (pos < size && (isBlank(d[pos]) || d[pos] == ';')) {
+        // A comment runs up to the end of its line.
+        const bool comment = d[pos] == ';';
+        do {
             ++pos;
-        }
-        if (pos < size && d[pos] == ';') {
-            while (pos < size && !isLineEnd(d[pos])) {
-                ++pos;
-            }
-            continue;
-        }
-        return pos < size;
+        } while (comment && pos < size && !isLineEnd(d[pos]));
     }
+    return pos < size;
 }
 
 bool nextLine(const QByteArray& data, qsizetype& pos, Line& line)
@@ -54,9 +56,9 @@ bool nextLine(const QByteArray& data, qsizetype& pos, Line& line)
     }
     const char* d = data.constData();
     const qsizetype size = data.size();
-    line.start = pos;
-    line.equals = -1;
+    line = Line{pos};
     bool quoted = false;
+    qsizetype takenAt = -1;
     qsizetype i = pos;
     for (; i < size; ++i) {
         const char c = d[i];
@@ -70,14 +72,22 @@ bool nextLine(const QByteArray& data, qsizetype& pos, Line& line)
             if (!quoted && line.equals < 0) {
                 line.equals = i;
             }
-        } else if (c == '\\' && i + 1 < size) {
+        } else if (c == '\\') {
             // The escaped character goes with the backslash, a line end too.
-            ++i;
-            if (i + 1 < size && ((d[i] == '\n' && d[i + 1] == '\r') || (d[i] == '\r' && d[i + 1] == '\n'))) {
+            line.dangling = i + 1 == size;
+            if (i + 1 < size) {
                 ++i;
             }
+            line.taken = isLineEnd(d[i]) ? d[i] : 0;
+            if (i + 1 < size && ((d[i] == '\n' && d[i + 1] == '\r') || (d[i] == '\r' && d[i + 1] == '\n'))) {
+                ++i;
+                line.taken = 0;
+            }
+            takenAt = i;
         }
     }
+    line.inQuotes = quoted;
+    line.taken = takenAt == i - 1 ? line.taken : 0;
     line.end = i;
     pos = i;
     return true;
@@ -85,28 +95,17 @@ bool nextLine(const QByteArray& data, qsizetype& pos, Line& line)
 
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    int value = -1;  // left as it is when c is no digit
+    std::from_chars(&c, &c + 1, value, 16);
+    return value;
 }
 
 // The character that "%XX" or "%UXXXX" at d[i] stands for, with the end of
 // the escape; -1 when there is no escape there.
 int nameEscape(const char* d, qsizetype i, qsizetype to, qsizetype& after)
 {
-    int digits = 2;
-    qsizetype first = i + 1;
-    if (first < to && d[first] == 'U') {
-        digits = 4;
-        ++first;
-    }
+    const int digits = i + 1 < to && d[i + 1] == 'U' ? 4 : 2;
+    const qsizetype first = digits == 4 ? i + 2 : i + 1;
     if (first + digits > to) {
         return -1;
     }
@@ -216,13 +215,15 @@ QString valueText(const QByteArray& data, const Line& line)
     qsizetype plain = i;
     while (i < to) {
         const char c = d[i];
-        if (c == '"' || (c == '\\' && i + 1 < to)) {
+        if (c == '"' || c == '\\') {
             text += QString::fromUtf8(d + plain, i - plain);
             if (c == '"') {
                 quoted = !quoted;
                 ++i;
-            } else {
+            } else if (i + 1 < to) {
                 unescape(d, i, to, text);
+            } else {
+                ++i;  // a backslash at the very end of the file escapes nothing
             }
             plain = i;
             keep = text.size();
@@ -245,33 +246,41 @@ QString valueText(const QByteArray& data, const Line& line)
 struct SectionLines {
     std::vector<std::pair<Line, QString>> keys;  // in the order of the file
     qsizetype firstHeaderEnd = -1;               // line end of the section's first header
+    Line firstHeader;
+    QByteArray closing;                          // what the last line lacks at the end
 };
+
+// What a line that runs to the end of the text needs there, so that it reads
+// as it does now and a line end after it begins a new line: the line end that
+// a backslash takes, and the quote that closes the value. Empty when nothing
+// is open.
+QByteArray closingOf(const QByteArray& data, const Line& last)
+{
+    const bool open = last.end == data.size();
+    return QByteArray(open && last.dangling ? "\n" : "") + (open && last.inQuotes ? "\"" : "");
+}
 
 // Where the header line ends, after a comment on it if there is one.
 qsizetype headerEnd(const QByteArray& data, const Line& header)
 {
-    qsizetype end = header.end;
-    while (end < data.size() && !isLineEnd(data[end])) {
-        ++end;
-    }
-    return end;
+    return std::find_if(data.begin() + header.end, data.end(), isLineEnd) - data.begin();
 }
 
 SectionLines scan(const QByteArray& data, const QString& section)
 {
     SectionLines found;
-    qsizetype pos = 0;
     // A byte-order mark at the start is not part of the first line.
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        pos = 3;
-    }
+    qsizetype pos = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     bool inside = false;
     Line line;
+    Line last;
     while (nextLine(data, pos, line)) {
+        last = line;
         if (data[line.start] == '[') {
             inside = sectionName(data, line) == section;
             if (inside && found.firstHeaderEnd < 0) {
                 found.firstHeaderEnd = headerEnd(data, line);
+                found.firstHeader = line;
             }
             continue;
         }
@@ -279,39 +288,52 @@ SectionLines scan(const QByteArray& data, const QString& section)
             found.keys.emplace_back(line, keyName(data, line));
         }
     }
+    found.closing = closingOf(data, last);
     return found;
-}
-
-// True when the text reads back as it is written, without quotes or escapes.
-bool isPlainValue(const QByteArray& utf8)
-{
-    return !utf8.startsWith(' ') && !utf8.endsWith(' ')
-           && std::none_of(utf8.begin(), utf8.end(), [](char c) {
-                  return c == '"' || c == '\\' || c == ';' || c == ',' || c == '='
-                         || static_cast<unsigned char>(c) < 0x20;
-              });
 }
 
 QByteArray keyLine(const QString& key, const QString& value)
 {
     const QByteArray text = value.toUtf8();
-    DALVO_ASSERT(isPlainValue(text));
+    // The text reads back as it is written, without quotes or escapes.
+    DALVO_ASSERT(!text.startsWith(' ') && !text.endsWith(' ')
+                 && std::none_of(text.begin(), text.end(), [](char c) {
+                        return c == '"' || c == '\\' || c == ';' || c == ',' || c == '='
+                               || static_cast<unsigned char>(c) < 0x20;
+                    }));
     return key.toUtf8() + '=' + text;
 }
 
-// The section, new, at the end of the text.
-Edit appendedSection(const QByteArray& data, const QString& section,
+// The section, new, at the end of the text, after what closes its last line.
+Edit appendedSection(const QByteArray& data, const QByteArray& closing, const QString& section,
                      const std::vector<std::pair<QString, QString>>& values)
 {
-    QByteArray tail;
+    QByteArray tail = closing;
     if (!data.isEmpty()) {
-        tail = data.endsWith('\n') ? "\n" : "\n\n";
+        const bool lineEnds = closing.isEmpty() ? data.endsWith('\n') : closing.endsWith('\n');
+        tail += lineEnds ? "\n" : "\n\n";
     }
     tail += '[' + section.toUtf8() + "]\n";
     for (const auto& [key, value] : values) {
         tail += keyLine(key, value) + '\n';
     }
     return {data.size(), data.size(), tail};
+}
+
+// What the keys added after the section's header need before them so that
+// they begin a line of their own: a header line that runs to the end of the
+// text is closed, and a line end that a backslash took at the header line's
+// end gets a partner of its own rather than the first one added.
+QByteArray headerClosing(const QByteArray& data, const SectionLines& found, char first)
+{
+    const qsizetype at = found.firstHeaderEnd;
+    if (at == data.size() && !found.closing.isEmpty()) {
+        return found.closing;
+    }
+    if (at == found.firstHeader.end && found.firstHeader.taken != 0 && first != found.firstHeader.taken) {
+        return QByteArray(1, first);
+    }
+    return {};
 }
 
 // A later line of the same key goes with its line end.
@@ -343,7 +365,7 @@ std::vector<Edit> editsFor(const QByteArray& data, const QString& section,
 {
     const SectionLines found = scan(data, section);
     if (found.firstHeaderEnd < 0) {
-        return {appendedSection(data, section, values)};
+        return {appendedSection(data, found.closing, section, values)};
     }
     // New lines end as the header's line does.
     const bool crlf = data.mid(found.firstHeaderEnd, 2) == "\r\n";
@@ -353,18 +375,18 @@ std::vector<Edit> editsFor(const QByteArray& data, const QString& section,
     for (const auto& [key, value] : values) {
         bool first = true;
         for (const auto& [line, name] : found.keys) {
-            if (name != key) {
-                continue;
+            if (name == key) {
+                edits.push_back(first ? Edit{line.start, line.end, keyLine(key, value)}
+                                      : removedLine(data, line));
+                first = false;
             }
-            edits.push_back(first ? Edit{line.start, line.end, keyLine(key, value)}
-                                  : removedLine(data, line));
-            first = false;
         }
         if (first) {
             added += lineEnd + keyLine(key, value);
         }
     }
     if (!added.isEmpty()) {
+        added.prepend(headerClosing(data, found, added.front()));
         edits.push_back({found.firstHeaderEnd, found.firstHeaderEnd, added});
     }
     std::stable_sort(edits.begin(), edits.end(),

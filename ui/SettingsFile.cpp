@@ -93,6 +93,8 @@ StoreFile readOpened(int fd, const QString& path)
     result.found = Found::Regular;
     result.bytes = std::move(bytes);
     result.mode = opened.st_mode & 07777;
+    result.owner = opened.st_uid;
+    result.group = opened.st_gid;
     result.target = QFileInfo(path).canonicalFilePath();
     return result;
 }

@@ -18,7 +18,9 @@ struct StoreFile {
     Found found = Found::Missing;
     QByteArray bytes;
     QString why;      // what the path is, when it is unusable
-    mode_t mode = 0;  // the file's permissions, for the one that replaces it
+    mode_t mode = 0;  // the file's permissions, owner and group, which the one
+    uid_t owner = 0;  // that replaces it keeps
+    gid_t group = 0;
     QString target;   // the file itself, where the path is a link to it
 };
 

@@ -1,6 +1,7 @@
 // Saving the settings file: the lock file and the atomic replacement.
 #include "ui/SettingsReplace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -56,10 +57,27 @@ int writeAll(int fd, Piece piece)
     return 0;
 }
 
-// The new text on fd, on the disk; 0 or the error.
-int fill(int fd, mode_t mode, const std::vector<Piece>& pieces)
+// The old file's owner, group and permissions on fd; 0 or the error. The
+// owner comes first, as a change of owner clears the set-id bits.
+int keep(int fd, const Ownership& old)
 {
-    int error = mode != 0 && ::fchmod(fd, mode) != 0 ? errno : 0;
+    struct stat now {};
+    if (!old.kept) {
+        return 0;
+    }
+    if (::fstat(fd, &now) != 0) {
+        return errno;
+    }
+    if ((now.st_uid != old.owner || now.st_gid != old.group) && ::fchown(fd, old.owner, old.group) != 0) {
+        return errno;
+    }
+    return ::fchmod(fd, old.mode) != 0 ? errno : 0;
+}
+
+// The new text on fd, on the disk; 0 or the error.
+int fill(int fd, const std::vector<Piece>& pieces)
+{
+    int error = 0;
     for (auto piece = pieces.begin(); error == 0 && piece != pieces.end(); ++piece) {
         error = writeAll(fd, *piece);
     }
@@ -139,11 +157,29 @@ void SaveLock::tellHolder()
     }
 }
 
+// As the system allows a change of owner: root gives any owner and group,
+// anyone else keeps the owner and may give only a group of their own.
+bool mayKeep(const Ownership& old)
+{
+    if (!old.kept || ::geteuid() == 0) {
+        return true;
+    }
+    if (old.owner != ::geteuid()) {
+        return false;
+    }
+    if (old.group == ::getegid()) {
+        return true;
+    }
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    return count >= 0 && std::find(groups.begin(), groups.begin() + count, old.group) != groups.end();
+}
+
 // The new text goes to a temporary file beside the target, reaches the disk,
 // and then takes the target's name in one step. The temporary file has one
 // fixed name: a save holds the lock, so one found there was left by a killed
 // save, and it is replaced.
-bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& pieces,
+bool replaceFile(const QString& target, const Ownership& old, const std::vector<Piece>& pieces,
                  QString& why)
 {
     const QByteArray name = QFile::encodeName(target);
@@ -155,7 +191,12 @@ bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& p
         why = errorText(errno);
         return false;
     }
-    int error = fill(fd, mode, pieces);
+    int error = keep(fd, old);
+    if (error != 0) {
+        why = QStringLiteral("its owner and permissions cannot be kept (%1)").arg(errorText(error));
+    } else {
+        error = fill(fd, pieces);
+    }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
@@ -164,7 +205,9 @@ bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& p
     }
     if (error != 0) {
         ::unlink(temporary.constData());
-        why = errorText(error);
+        if (why.isEmpty()) {
+            why = errorText(error);
+        }
         return false;
     }
     syncFolder(target);

@@ -37,11 +37,22 @@ private:
 // A stretch of bytes of the new file.
 using Piece = std::pair<const char*, qsizetype>;
 
+// What the new file keeps of the one it replaces.
+struct Ownership {
+    bool kept = false;  // false for a first file, which gets the usual ones
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+// True when this process may give a new file the owner and group.
+bool mayKeep(const Ownership& old);
+
 // Replaces the file at target with the pieces, one after the other: a reader,
 // or a kill at any moment, finds the old file or the new one, whole. The new
-// file gets the given permissions, or the usual ones for a new file when
-// there was none (mode 0). False with the reason when it could not be done.
-bool replaceFile(const QString& target, mode_t mode, const std::vector<Piece>& pieces,
+// file has the old one's owner, group and permissions. False with the reason
+// when it could not be done.
+bool replaceFile(const QString& target, const Ownership& old, const std::vector<Piece>& pieces,
                  QString& why);
 
 }  // namespace ui::store

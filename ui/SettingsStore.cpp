@@ -117,6 +117,11 @@ QString SettingsStore::read(const QString& key, const QString& fallback) const
 
 namespace {
 
+store::Ownership ownershipOf(const store::StoreFile& file)
+{
+    return {file.found == Found::Regular, file.mode, file.owner, file.group};
+}
+
 // Why the file at target, as it was read, may not be replaced; empty when it may.
 QString refusal(const store::StoreFile& current, const QString& target)
 {
@@ -131,6 +136,11 @@ QString refusal(const store::StoreFile& current, const QString& target)
         const int error = errno;
         return error == EACCES || error == EPERM ? QStringLiteral("the file is read-only")
                                                  : store::errorText(error);
+    }
+    // Nor is a file taken from its owner: a new file that the player may not
+    // give the old one's owner and group would leave it to whoever saves.
+    if (!store::mayKeep(ownershipOf(current))) {
+        return QStringLiteral("the file belongs to another user or group, which a save cannot keep");
     }
     return {};
 }
@@ -180,7 +190,7 @@ bool SettingsStore::write(const std::vector<std::pair<QString, QString>>& values
     }
     // One save, one replacement of the whole file.
     const std::vector<store::Edit> edits = store::editsFor(current.bytes, kSection, values);
-    if (!store::replaceFile(target, current.mode, piecesOf(current.bytes, edits), why)) {
+    if (!store::replaceFile(target, ownershipOf(current), piecesOf(current.bytes, edits), why)) {
         return fail(why);
     }
     return true;

@@ -11,7 +11,6 @@
 #include "ui/SettingsStore.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -64,27 +63,8 @@ bool isTextBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-struct Setting {
-    const char* key;
-    std::int16_t maze::GameState::*value;
-    const char* fallback;
-    std::int16_t low;
-    std::int16_t high;
-};
-
-constexpr std::int16_t kLow16 = std::numeric_limits<std::int16_t>::min();
-constexpr std::int16_t kHigh16 = std::numeric_limits<std::int16_t>::max();
-
-// In the order of the store. The game's grids hold 5..60 cells a side and six
-// checkpoint entries, so stored values beyond those are brought back into range.
-constexpr std::array<Setting, 6> kSettings{{
-    {"Xn", &maze::GameState::Xn, "8", maze::kMinSide, maze::kMaxSide},
-    {"Yn", &maze::GameState::Yn, "8", maze::kMinSide, maze::kMaxSide},
-    {"SepFlag", &maze::GameState::SepFlag, "0", kLow16, kHigh16},
-    {"ColorFlag", &maze::GameState::ColorFlag, "0", kLow16, kHigh16},
-    {"LdispFlag", &maze::GameState::LdispFlag, "1", kLow16, kHigh16},
-    {"PointKazu", &maze::GameState::PointKazu, "3", 0, maze::kMaxPoints},
-}};
+using maze::kHigh16;
+using maze::kLow16;
 
 }  // namespace
 
@@ -199,18 +179,23 @@ bool SettingsStore::write(const std::vector<std::pair<QString, QString>>& values
 void ReadSettings(maze::GameState& state, const SettingsStore& store)
 {
     const std::map<QString, QString> stored = store.section();
-    for (const Setting& s : kSettings) {
+    for (std::size_t row = 0; row < maze::kSettings.size(); ++row) {
+        const maze::Setting& s = maze::kSettings[row];
         const auto found = stored.find(QLatin1String(s.key));
-        const QString text = found == stored.end() ? QString::fromLatin1(s.fallback) : found->second;
-        state.*s.value = std::clamp(wholeNumber16(numberFromText(text)), s.low, s.high);
+        const std::int16_t value =
+            found == stored.end() ? s.fallback : wholeNumber16(numberFromText(found->second));
+        // Stored sizes and checkpoint counts beyond what the grids and the
+        // checkpoint tables hold are brought back into range.
+        state.*maze::kSettingValues[row] = std::clamp(value, s.low, s.high);
     }
 }
 
 bool WriteSettings(const maze::GameState& state, SettingsStore& store)
 {
     std::vector<std::pair<QString, QString>> values;
-    for (const Setting& s : kSettings) {
-        values.emplace_back(QLatin1String(s.key), QString::number(state.*s.value));
+    for (std::size_t row = 0; row < maze::kSettings.size(); ++row) {
+        values.emplace_back(QLatin1String(maze::kSettings[row].key),
+                            QString::number(state.*maze::kSettingValues[row]));
     }
     return store.write(values);
 }

@@ -28,12 +28,6 @@ std::array<std::int16_t, 6> valuesOf(const maze::GameState& s)
     return {s.Xn, s.Yn, s.SepFlag, s.ColorFlag, s.LdispFlag, s.PointKazu};
 }
 
-QString storedValue(const QString& path, const QString& key)
-{
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(QStringLiteral("DALVO/") + key).toString();
-}
-
 // Every key and value QSettings reads from the bytes. Each reading is of a
 // file of its own: QSettings keeps what it read of a path and may give that
 // again for a file of the same size and time.
@@ -48,6 +42,12 @@ QMap<QString, QVariant> readByQSettings(const QByteArray& bytes)
     for (const QString& key : settings.allKeys())
         values.insert(key, settings.value(key));
     return values;
+}
+
+// What QSettings reads under the key in the game's section of the file.
+QString storedValue(const QString& path, const QString& key)
+{
+    return readByQSettings(fileContents(path)).value(QStringLiteral("DALVO/") + key).toString();
 }
 
 // Of what QSettings reads, the keys other than the game's six. (QSettings

@@ -1,6 +1,7 @@
 // Form2: the settings dialog with its field checks, and ApplyColor.
 #include "ui/SettingsDialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QButtonGroup>
@@ -54,6 +55,9 @@ constexpr std::array<SizeChoice, 3> kFixedSizes{{
     {12, "12 X 12", 1110},
     {20, "20 X 20", 1500},
 }};
+static_assert(std::all_of(kFixedSizes.begin(), kFixedSizes.end(), [](const SizeChoice& size) {
+    return maze::settingOf(maze::SettingName::Xn).holds(size.side);
+}));
 
 struct ColourButton {
     const char* caption;
@@ -347,7 +351,7 @@ void SettingsDialog::leaveSizeField(int field)
     if (edit->text().isEmpty())
         return;
     const std::int16_t v = wholeNumber16(numberFromText(edit->text()));
-    if (v >= maze::kMinSide && v <= maze::kMaxSide)
+    if (maze::settingOf(field == 0 ? maze::SettingName::Xn : maze::SettingName::Yn).holds(v))
         return;
     boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
     boxes_.show(maze::BoxKind::Plain, tr("大きさを 5 に設定します。").toStdString());
@@ -363,7 +367,8 @@ void SettingsDialog::leaveSizeField(int field)
 void SettingsDialog::checkPointField()
 {
     const double v = numberFromText(c_->Text2->text());
-    if (v < 0 || v > maze::kMaxPoints) {
+    const maze::Setting& points = maze::settingOf(maze::SettingName::PointKazu);
+    if (v < points.low || v > points.high) {
         boxes_.show(maze::BoxKind::Exclamation, tr("０から５までの範囲です。").toStdString());
         c_->Text2->setText(QStringLiteral("0"));
     }

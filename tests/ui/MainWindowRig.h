@@ -125,8 +125,8 @@ protected:
     void openWindow(const QList<QPair<QString, QString>>& settings = {})
     {
         store_ = std::make_unique<ui::SettingsStore>(dir_->filePath(QStringLiteral("TNV.ini")));
-        for (const auto& [key, value] : settings) {
-            store_->write(key, value);
+        if (!settings.isEmpty()) {
+            store_->write(std::vector<std::pair<QString, QString>>(settings.begin(), settings.end()));
         }
         session_ = std::make_unique<maze::Session>(maze::GameServices{boxes_, clock_, pump_, random_});
         window_ = std::make_unique<ui::MainWindow>(*session_, *store_, help_);

@@ -6,6 +6,8 @@
 #include "ui/DesignedControls.h"
 #include "ui/WindowColours.h"
 
+class QAbstractButton;
+class QButtonGroup;
 class QKeyEvent;
 
 namespace ui {
@@ -26,6 +28,9 @@ protected:
 
 private:
     void buildControls();
+    void orderFocus();
+    void tabStopOnSelected(QButtonGroup* group);
+    bool optionArrow(QAbstractButton* button, QKeyEvent* key);
     void initialise();
     void sizeButtonSelected(int index);
     bool sizeFieldKey(int field, QKeyEvent* key);

@@ -8,6 +8,7 @@
 #include "play/Game.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -66,6 +67,7 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     command1->setGeometry(twipsRect(1692, 1764, 1575, 315));
     command1->setFont(designFont(Face::Times, 12));
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    keepDesignedSize(this);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)

@@ -19,6 +19,7 @@
 #include "ui/DesignedControls.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -120,6 +121,7 @@ SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
 {
     buildControls();
     initialise();
+    keepDesignedSize(this);
 }
 
 SettingsDialog::~SettingsDialog()

@@ -1,0 +1,118 @@
+// Fixed-size windows that the window system makes larger keep their designed
+// contents, centred, and on Wayland can be made larger without ending the game.
+#include "ui/WindowFit.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+class DesignedSize : public QObject {
+public:
+    explicit DesignedSize(QWidget* window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::ShowToParent && !designed_.isValid())
+            takeDesign();
+        else if (event->type() == QEvent::ShowToParent && onWayland())
+            allowLarger();  // a message box fixes its size each time it is shown
+        else if (event->type() == QEvent::Resize && designed_.isValid())
+            centre();
+        else if (event->type() == QEvent::LayoutRequest && isMessageBox() && designed_.isValid() &&
+                 onWayland())
+            return sizeMessageBox(event);
+        return false;
+    }
+
+private:
+    // The size the window is first shown with is its designed size; it
+    // becomes the least size, with no most.
+    void takeDesign()
+    {
+        designed_ = window_->size();
+        if (!onWayland())
+            return;
+        if (QLayout* layout = window_->layout(); layout != nullptr && !isMessageBox())
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        allowLarger();
+    }
+
+    // A message box makes its size fixed again whenever its layout changes.
+    // It may do so while it has its designed room, and then has only a least
+    // size again; in a larger room it keeps what the compositor gave it.
+    bool sizeMessageBox(QEvent* event)
+    {
+        if (window_->size() != designed_)
+            return true;
+        static_cast<QObject*>(window_)->event(event);
+        designed_ = window_->size();
+        allowLarger();
+        return true;
+    }
+
+    void allowLarger()
+    {
+        window_->setMinimumSize(designed_);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    // A window laid out by Qt keeps its layout in a centred frame of the
+    // designed size; one with placed controls moves them by the margin.
+    // A message box sizes itself again whenever its margins change, so it is
+    // left to spread its own layout over the room.
+    void centre()
+    {
+        const QSize room = window_->size();
+        const QPoint offset(std::max(0, (room.width() - designed_.width()) / 2),
+                            std::max(0, (room.height() - designed_.height()) / 2));
+        if (offset == offset_ || isMessageBox())
+            return;
+        if (window_->layout() != nullptr) {
+            const int right = std::max(0, room.width() - designed_.width() - offset.x());
+            const int bottom = std::max(0, room.height() - designed_.height() - offset.y());
+            window_->setContentsMargins(offset.x(), offset.y(), right, bottom);
+        } else {
+            const QPoint by = offset - offset_;
+            for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow())
+                    child->move(child->pos() + by);
+            }
+        }
+        offset_ = offset;
+    }
+
+    bool isMessageBox() const { return qobject_cast<QMessageBox*>(window_) != nullptr; }
+
+    QWidget* window_;
+    QSize designed_;
+    QPoint offset_;
+};
+
+}  // namespace
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void keepDesignedSize(QWidget* window)
+{
+    if (window != nullptr)
+        new DesignedSize(window);
+}
+
+}  // namespace ui

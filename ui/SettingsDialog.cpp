@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -439,6 +440,15 @@ void SettingsDialog::okPressed()
         c.Text2->setText(QStringLiteral("0"));
     state_.PointKazu = wholeNumber16(numberFromText(c.Text2->text()));
     accept();
+}
+
+void SettingsDialog::closeEvent(QCloseEvent* event)
+{
+    // The dialog asks for no close button; where one is drawn all the same,
+    // its press changes nothing, as CANCEL. A close from the program stays refused.
+    if (event->spontaneous())
+        c_->Command1[1]->click();
+    DesignedDialog::closeEvent(event);
 }
 
 void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)

@@ -25,6 +25,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A window manager that draws a close button anyway: it does what CANCEL does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

@@ -3,6 +3,7 @@
 #include "ui/WindowFit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ protected:
             allowLarger();  // a message box fixes its size each time it is shown
         else if (event->type() == QEvent::Resize && designed_.isValid())
             centre();
+        else if (event->type() == QEvent::WindowStateChange && designed_.isValid() && !onWayland())
+            followState();
         else if (event->type() == QEvent::LayoutRequest && isMessageBox() && designed_.isValid() &&
                  onWayland())
             return sizeMessageBox(event);
@@ -44,11 +47,8 @@ private:
     void takeDesign()
     {
         designed_ = window_->size();
-        if (!onWayland())
-            return;
-        if (QLayout* layout = window_->layout(); layout != nullptr && !isMessageBox())
-            layout->setSizeConstraint(QLayout::SetNoConstraint);
-        allowLarger();
+        if (onWayland())
+            allowLarger();
     }
 
     // A message box makes its size fixed again whenever its layout changes.
@@ -64,24 +64,55 @@ private:
         return true;
     }
 
+    // A layout that fixes the window's size would take its margins into the
+    // least size too; while the window may be larger, its size is left alone.
     void allowLarger()
     {
+        QLayout* layout = window_->layout();
+        if (layout != nullptr && !isMessageBox() && layout->sizeConstraint() != QLayout::SetNoConstraint) {
+            fixedBy_ = layout->sizeConstraint();
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        }
         window_->setMinimumSize(designed_);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    // A window manager's full screen keeps a window of fixed size at its size
+    // in a corner of a black screen: for as long as it lasts the window may
+    // take the whole screen, and afterwards has its fixed size again.
+    void followState()
+    {
+        if (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+            allowLarger();
+            return;
+        }
+        place(QPoint());
+        window_->setFixedSize(designed_);
+        if (fixedBy_) {
+            window_->layout()->setSizeConstraint(*fixedBy_);
+            fixedBy_.reset();
+        }
+    }
+
+    void centre()
+    {
+        const QSize room = window_->size();
+        place(QPoint(std::max(0, (room.width() - designed_.width()) / 2),
+                     std::max(0, (room.height() - designed_.height()) / 2)));
     }
 
     // A window laid out by Qt keeps its layout in a centred frame of the
     // designed size; one with placed controls moves them by the margin.
     // A message box sizes itself again whenever its margins change, so it is
     // left to spread its own layout over the room.
-    void centre()
+    void place(QPoint offset)
     {
-        const QSize room = window_->size();
-        const QPoint offset(std::max(0, (room.width() - designed_.width()) / 2),
-                            std::max(0, (room.height() - designed_.height()) / 2));
         if (offset == offset_ || isMessageBox())
             return;
-        if (window_->layout() != nullptr) {
+        const QSize room = window_->size();
+        if (window_->layout() != nullptr && offset.isNull()) {
+            window_->setContentsMargins(0, 0, 0, 0);
+        } else if (window_->layout() != nullptr) {
             const int right = std::max(0, room.width() - designed_.width() - offset.x());
             const int bottom = std::max(0, room.height() - designed_.height() - offset.y());
             window_->setContentsMargins(offset.x(), offset.y(), right, bottom);
@@ -100,6 +131,7 @@ private:
     QWidget* window_;
     QSize designed_;
     QPoint offset_;
+    std::optional<QLayout::SizeConstraint> fixedBy_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -749,8 +750,18 @@ private slots:
         QTEST(face->text(QAccessible::Name), "name");
     }
 
+    // CANCEL, and the close button that a window manager may draw although
+    // the dialog asks for none (its close reaches the window, not the program).
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::newRow("CANCEL") << false;
+        QTest::newRow("window manager's close") << true;
+    }
+
     void cancelChangesNothing()
     {
+        QFETCH(bool, byWindowManager);
         state_.SepFlag = 1;
         state_.Xn = state_.Yn = 12;
         const maze::GameState before = state_;
@@ -762,8 +773,18 @@ private slots:
         control<QCheckBox>(*dialog, QStringLiteral("Check1"))->setChecked(false);
         pointField(*dialog)->setText(QStringLiteral("5"));
 
-        QTimer::singleShot(0, dialog.get(), [&] { command(*dialog, 1)->click(); });
+        bool closed = true;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            if (byWindowManager) {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(dialog->windowHandle(), &close);
+                closed = !dialog->isVisible();
+            }
+            if (dialog->isVisible())
+                command(*dialog, 1)->click();
+        });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(closed);
         QVERIFY(colours_.background.empty());
         QVERIFY(colours_.text.empty());
         QVERIFY(boxes_.shown.empty());

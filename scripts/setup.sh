@@ -23,6 +23,8 @@ PACKAGES=(
   pkg-config libxcb-damage0-dev
   # the peak-memory benchmark
   time
+  # the game under a headless Wayland compositor in the display tests
+  weston qt6-wayland
   # checks of the installed files and the Debian package
   desktop-file-utils appstream lintian dpkg-dev file man-db
 )

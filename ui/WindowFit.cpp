@@ -35,8 +35,7 @@ protected:
             centre();
         else if (event->type() == QEvent::WindowStateChange && designed_.isValid() && !onWayland())
             followState();
-        else if (event->type() == QEvent::LayoutRequest && isMessageBox() && designed_.isValid() &&
-                 onWayland())
+        else if (event->type() == QEvent::LayoutRequest && isMessageBox() && designed_.isValid())
             return sizeMessageBox(event);
         return false;
     }
@@ -53,14 +52,15 @@ private:
 
     // A message box makes its size fixed again whenever its layout changes.
     // It may do so while it has its designed room, and then has only a least
-    // size again; in a larger room it keeps what the compositor gave it.
+    // size again; in a larger room it keeps what the window system gave it.
     bool sizeMessageBox(QEvent* event)
     {
         if (window_->size() != designed_)
             return true;
         static_cast<QObject*>(window_)->event(event);
         designed_ = window_->size();
-        allowLarger();
+        if (onWayland())
+            allowLarger();
         return true;
     }
 
@@ -69,7 +69,7 @@ private:
     void allowLarger()
     {
         QLayout* layout = window_->layout();
-        if (layout != nullptr && !isMessageBox() && layout->sizeConstraint() != QLayout::SetNoConstraint) {
+        if (layout != nullptr && layout->sizeConstraint() != QLayout::SetNoConstraint) {
             fixedBy_ = layout->sizeConstraint();
             layout->setSizeConstraint(QLayout::SetNoConstraint);
         }
@@ -103,11 +103,9 @@ private:
 
     // A window laid out by Qt keeps its layout in a centred frame of the
     // designed size; one with placed controls moves them by the margin.
-    // A message box sizes itself again whenever its margins change, so it is
-    // left to spread its own layout over the room.
     void place(QPoint offset)
     {
-        if (offset == offset_ || isMessageBox())
+        if (offset == offset_)
             return;
         const QSize room = window_->size();
         if (window_->layout() != nullptr && offset.isNull()) {

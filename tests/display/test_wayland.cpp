@@ -202,27 +202,12 @@ int runGame(int argc, char** argv)
                   [&](QWidget* about) { click(about, "Command1"); });
     steps.push_back({"About box closed", [] { return QApplication::activeModalWidget() == nullptr; },
                      [&] { trigger("FIN"); }});
-    // Qt's own box keeps its buttons; it only has to live through the maximise.
-    steps.push_back({"exit box", [] { return exposed(modal<QMessageBox>()); }, [] {
-                         modal<QMessageBox>()->windowHandle()->showMaximized();
-                     }});
-    steps.push_back({"exit box maximised",
-                     [] {
-                         QWidget* box = modal<QMessageBox>();
-                         if (box != nullptr)
-                             box->update();
-                         return box != nullptr && (box->windowHandle()->windowStates() & Qt::WindowMaximized);
-                     },
-                     [] {
-                         QTimer::singleShot(500, [] {
-                             auto* box = qobject_cast<QMessageBox*>(modal<QMessageBox>());
-                             if (box == nullptr || box->button(QMessageBox::Ok) == nullptr)
-                                 return fail("the exit box went away");
-                             std::printf("exit box: %dx%d\n", box->width(), box->height());
-                             std::fflush(stdout);
-                             box->button(QMessageBox::Ok)->click();
-                         });
-                     }});
+    maximiseSteps(steps, "exit box", modal<QMessageBox>, "qt_msgbox_buttonbox", [](QWidget* box) {
+        if (QAbstractButton* ok = static_cast<QMessageBox*>(box)->button(QMessageBox::Ok))
+            ok->click();
+        else
+            fail("the exit box has no OK");
+    });
     Script script(std::move(steps));
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -53,6 +54,13 @@ private:
     {
         if (kind == QLatin1String("main"))
             return mainLikeWindow();
+        if (kind == QLatin1String("box")) {
+            auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("迷路"),
+                                                     QStringLiteral("迷路を終了します。"),
+                                                     QMessageBox::Ok | QMessageBox::Cancel);
+            ui::keepDesignedSize(box.get());
+            return box;
+        }
         if (kind == QLatin1String("settings"))
             return std::make_unique<ui::SettingsDialog>(state_, colours_, boxes_);
         return std::make_unique<ui::AboutBox>(ui::AboutBox::MapToggle{});
@@ -74,6 +82,8 @@ private slots:
         QTest::newRow("laid out, as the main window") << "main" << "client";
         QTest::newRow("placed controls, settings dialog") << "settings" << "Command1_1";
         QTest::newRow("placed controls, About box") << "about" << "Command1";
+        // Qt's box fixes its own size each time its layout changes.
+        QTest::newRow("Qt's message box") << "box" << "qt_msgbox_buttonbox";
     }
 
     void fullScreenCentresTheDesignedWindow()

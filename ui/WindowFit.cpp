@@ -46,6 +46,7 @@ private:
     void takeDesign()
     {
         designed_ = window_->size();
+        margins_ = window_->contentsMargins();
         if (onWayland())
             allowLarger();
     }
@@ -108,12 +109,15 @@ private:
         if (offset == offset_)
             return;
         const QSize room = window_->size();
-        if (window_->layout() != nullptr && offset.isNull()) {
-            window_->setContentsMargins(0, 0, 0, 0);
-        } else if (window_->layout() != nullptr) {
-            const int right = std::max(0, room.width() - designed_.width() - offset.x());
-            const int bottom = std::max(0, room.height() - designed_.height() - offset.y());
-            window_->setContentsMargins(offset.x(), offset.y(), right, bottom);
+        if (window_->layout() != nullptr) {
+            // The rest of the room, after rounding, goes to the right and bottom.
+            QMargins around;
+            if (!offset.isNull()) {
+                around = QMargins(offset.x(), offset.y(),
+                                  std::max(0, room.width() - designed_.width() - offset.x()),
+                                  std::max(0, room.height() - designed_.height() - offset.y()));
+            }
+            window_->setContentsMargins(margins_ + around);
         } else {
             const QPoint by = offset - offset_;
             for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -129,6 +133,7 @@ private:
     QWidget* window_;
     QSize designed_;
     QPoint offset_;
+    QMargins margins_;  // the window's own, around its designed contents
     std::optional<QLayout::SizeConstraint> fixedBy_;
 };
 

@@ -264,6 +264,13 @@ private slots:
         // As on a Wayland desktop: Qt picks its platform from the session's type.
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        // Under the leak checker: the platform's GL driver is unloaded before
+        // the check at exit and leaves an allocation no suppression can name;
+        // the game's own code is checked for leaks offscreen.
+        if (environment.contains(QStringLiteral("LSAN_OPTIONS")))
+            environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                               environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                                   QStringLiteral(":leak_check_at_exit=0"));
         game.setProcessEnvironment(environment);
         game.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--game")});
         QVERIFY2(game.waitForStarted(kWaitMs), "the game did not start");

@@ -343,6 +343,10 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
     auto* option = qobject_cast<QRadioButton*>(watched);
     if (option != nullptr && event->type() == QEvent::KeyPress)
         return optionArrow(option, static_cast<QKeyEvent*>(event));
+    // A button that took the focus by a press without a click moved Tab's
+    // stop to itself; leaving it gives the stop back to the selected one.
+    if (option != nullptr && event->type() == QEvent::FocusOut)
+        tabStopOnSelected(option->group());
     for (int field = 0; field < 2; ++field) {
         if (watched != c_->Text1[field])
             continue;

@@ -731,6 +731,21 @@ private slots:
         QCOMPARE(boxes_.shown, free && xn == 5 ? fallback : std::vector<Shown>());
     }
 
+    // A press on a button let go outside it chooses nothing; the group's Tab
+    // stop stays on the selected button all the same.
+    void aPressWithoutAClickLeavesTheTabStop()
+    {
+        state_.ColorFlag = 2;
+        auto dialog = shownDialog();
+        QRadioButton* other = colourButton(*dialog, 4);
+        QTest::mousePress(other, Qt::LeftButton);
+        QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(focusName(), QStringLiteral("Option2_4"));
+        QCOMPARE(checkedIndex(*dialog, colourButton, 6), 2);
+        pressAtFocus(Qt::Key_Tab);
+        QCOMPARE(pressAtFocus(Qt::Key_Backtab, Qt::ShiftModifier), QStringLiteral("Option2_2"));
+    }
+
     void everyFieldHasAnAccessibleName_data()
     {
         QTest::addColumn<QString>("field");

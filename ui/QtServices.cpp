@@ -13,6 +13,8 @@
 #include <cmath>
 #include <thread>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 namespace {
@@ -53,6 +55,7 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
     QMessageBox box(form.icon, QCoreApplication::translate("Layout", "迷路"), message, form.buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    keepDesignedSize(&box);
     const bool ok = box.exec() == QMessageBox::Ok;
     if (parent != nullptr && !ending()) {
         handKeyboardBack(parent->window());

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -151,6 +153,7 @@ SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
 {
     buildControls();
     initialise();
+    keepDesignedSize(this);
 }
 
 SettingsDialog::~SettingsDialog()
@@ -267,6 +270,67 @@ void SettingsDialog::buildControls()
     connect(c.Text2, &QLineEdit::textChanged, this, [this] { checkPointField(); });
     connect(c.Command1[0], &QPushButton::clicked, this, [this] { okPressed(); });
     connect(c.Command1[1], &QPushButton::clicked, this, [this] { reject(); });
+    orderFocus();
+}
+
+// Tab follows the dialog's reading order: the size, its fields while FREE is
+// chosen, the checkpoints, the colour, the position display, OK and CANCEL.
+// Each option group is one stop, on its selected button, as on the desktop.
+void SettingsDialog::orderFocus()
+{
+    Controls& c = *c_;
+    QList<QWidget*> order(std::begin(c.Option1), std::end(c.Option1));
+    order << c.Text1[0] << c.Text1[1] << c.Text2;
+    order.append(QList<QWidget*>(std::begin(c.Option2), std::end(c.Option2)));
+    order << c.Check1 << c.Command1[0] << c.Command1[1];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QButtonGroup* group : {c.sizeGroup, c.colourGroup}) {
+        tabStopOnSelected(group);
+        connect(group, &QButtonGroup::buttonToggled, this, [this, group] { tabStopOnSelected(group); });
+        for (QAbstractButton* button : group->buttons())
+            button->installEventFilter(this);
+    }
+}
+
+// Only the selected button of a group takes the focus from Tab (the first
+// one while none is selected); the others are reached by the arrows.
+void SettingsDialog::tabStopOnSelected(QButtonGroup* group)
+{
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : buttons.front();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// An arrow moves to the group's next or previous button, round the ends, and
+// chooses it as a click does, so that the same reactions follow.
+bool SettingsDialog::optionArrow(QAbstractButton* button, QKeyEvent* key)
+{
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: return false;
+    }
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QList<QAbstractButton*> buttons = button->group()->buttons();
+    const qsizetype count = buttons.size();
+    qsizetype index = buttons.indexOf(button);
+    for (qsizetype tried = 1; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        QAbstractButton* next = buttons[index];
+        if (next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            if (!next->isChecked())
+                next->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void SettingsDialog::initialise()
@@ -307,6 +371,13 @@ void SettingsDialog::sizeButtonSelected(int index)
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option != nullptr && event->type() == QEvent::KeyPress)
+        return optionArrow(option, static_cast<QKeyEvent*>(event));
+    // A button that took the focus by a press without a click moved Tab's
+    // stop to itself; leaving it gives the stop back to the selected one.
+    if (option != nullptr && event->type() == QEvent::FocusOut)
+        tabStopOnSelected(option->group());
     for (int field = 0; field < 2; ++field) {
         if (watched != c_->Text1[field])
             continue;
@@ -405,6 +476,15 @@ void SettingsDialog::okPressed()
         c.Text2->setText(QStringLiteral("0"));
     state_.PointKazu = wholeNumber16(numberFromText(c.Text2->text()));
     accept();
+}
+
+void SettingsDialog::closeEvent(QCloseEvent* event)
+{
+    // The dialog asks for no close button; where one is drawn all the same,
+    // its press changes nothing, as CANCEL. A close from the program stays refused.
+    if (event->spontaneous())
+        c_->Command1[1]->click();
+    DesignedDialog::closeEvent(event);
 }
 
 void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)

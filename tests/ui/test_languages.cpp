@@ -321,7 +321,7 @@ private slots:
         QWidget* top = nullptr;
         if (which == QLatin1String("settings")) {
             QTimer::singleShot(0, this, [this, &top] {
-                top = window_->settingsDialog();
+                top = settingsDialog();
                 if (top == nullptr)
                     return;
                 expectTextsRight(*top);
@@ -393,13 +393,13 @@ private slots:
         showWindow();
         const QString clearedLine = QStringLiteral("The exit is open now.");
         QStringList printed;
-        connect(&window_->picture5Panel(), &ui::PrintPanel::linePrinted, this,
+        connect(&messagePanel(), &ui::PrintPanel::linePrinted, this,
                 [&printed](const QString& line) { printed << line; });
         startGame();
         const maze::GameState& state = window_->state();
         const QString first = QStringLiteral("X=  %1: Y=  %2").arg(state.PointX[1]).arg(state.PointY[1]);
         QCOMPARE(label("Label3(1)")->text(), QStringLiteral("Heading E "));
-        QCOMPARE(window_->picture5Panel().lines(), (QStringList{"Checkpoint 1 is at", first + "."}));
+        QCOMPARE(messagePanel().lines(), (QStringList{"Checkpoint 1 is at", first + "."}));
         clock_.now += 83;
         walkToExit();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(statusDuringStartBox_, QString());
         const QStringList start = spokenAfterBox();
         QCOMPARE(start.size(), 1);
-        const QStringList checkpoint = window_->picture5Panel().lines();
+        const QStringList checkpoint = messagePanel().lines();
         QCOMPARE(checkpoint.value(0), QStringLiteral("第１のチェックポイントは"));
         QCOMPARE(start[0].split(QLatin1Char('\n')), checkpoint + QStringList{statusShown()});
         QVERIFY(start[0].contains(QStringLiteral("東向き。")));

@@ -25,6 +25,7 @@
 #include "ui/QtServices.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SplashWindow.h"
+#include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
@@ -178,7 +179,7 @@ private:
     {
         auto* announcer = window_->findChild<ui::Announcer*>();
         QVERIFY(announcer != nullptr);
-        QTRY_COMPARE(announcer->status(), ::english() ? english : japanese);
+        QTRY_COMPARE(spokenStatus(*announcer), ::english() ? english : japanese);
     }
 
     // Walks the route as the rig does, reading the captions in the language in force.
@@ -434,9 +435,9 @@ private slots:
         const int x = eastOpen ? 2 : 1, y = eastOpen ? 1 : 2;
         const QString english = QStringLiteral("Facing %1. ").arg(eastOpen ? "east" : "south");
         auto* announcer = window_->findChild<ui::Announcer*>();
-        QTRY_VERIFY(announcer->status().endsWith(
+        QTRY_VERIFY(spokenStatus(*announcer).endsWith(
             ::english() ? QStringLiteral(" X %1, Y %2.").arg(x).arg(y) : QStringLiteral("X %1、Y %2。").arg(x).arg(y)));
-        QVERIFY(announcer->status().startsWith(::english() ? english
+        QVERIFY(spokenStatus(*announcer).startsWith(::english() ? english
                                                           : QString(eastOpen ? "東向き。" : "南向き。")));
     }
 };

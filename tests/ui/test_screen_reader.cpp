@@ -11,6 +11,7 @@
 #include "ui/Announcer.h"
 #include "ui/PrintPanel.h"
 #include "tests/fakes/AccessibilityEvents.h"
+#include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
@@ -132,7 +133,7 @@ private:
             stand.show();
             settle();
             if (box.text == "GAME START !") {
-                statusDuringStartBox_ = announcer()->status();
+                statusDuringStartBox_ = spokenStatus(*announcer());
             }
             QVERIFY(spoken().isEmpty());
             stand.hide();
@@ -230,7 +231,7 @@ private slots:
         press(Qt::Key_Space);
         QVERIFY(action("START")->isEnabled());
         QCOMPARE(spokenAfterBox(), QStringList{QStringLiteral("脱出成功です。\n今、軌跡を描いています。")});
-        QCOMPARE(announcer()->status(), QString());
+        QCOMPARE(spokenStatus(*announcer()), QString());
         // Keys of a stopped game change nothing and say nothing.
         press(Qt::Key_Left);
         QCOMPARE(spoken(), QStringList{});
@@ -246,7 +247,7 @@ private slots:
         listen();
         action("Pause")->trigger();
         QCOMPARE(spoken(), QStringList{});
-        QCOMPARE(announcer()->status(), QString());
+        QCOMPARE(spokenStatus(*announcer()), QString());
         press(Qt::Key_Down);
         QCOMPARE(spoken(), QStringList{});
 
@@ -266,7 +267,7 @@ private slots:
         startGame();
         const auto walls = window_->maze().Wall;
         settle();
-        const QString first = announcer()->status();
+        const QString first = spokenStatus(*announcer());
         QVERIFY(!first.isEmpty());
         pump_.onHold = [] {};
         faceOpenSide();
@@ -282,7 +283,7 @@ private slots:
         startGame();
         QVERIFY(window_->maze().Wall == walls);
         settle();
-        QCOMPARE(announcer()->status(), first);
+        QCOMPARE(spokenStatus(*announcer()), first);
     }
 
     void aTurnSpeaksTheNewStatus_data()
@@ -304,7 +305,7 @@ private slots:
         listen();
         press(Qt::Key_Down);
         QCOMPARE(spoken(), QStringList{status});
-        QCOMPARE(announcer()->status(), status);
+        QCOMPARE(spokenStatus(*announcer()), status);
         // Turns in one pass are heard as where they end: all the way round, nothing.
         for (int i = 0; i < 4; ++i) {
             window_->game().KeyCommand(maze::vk::Left, 0);

@@ -11,8 +11,6 @@
 
 namespace maze {
 
-const Rgb kPointColours[kMaxPoints + 1] = {0, 0x0040C0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00};
-
 namespace {
 
 // The checkpoint tables hold five entries in play.

@@ -45,7 +45,7 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     : DesignedDialog(parent, "Form3", {1404, 1236, 3492, 2208}), toggle_(std::move(toggle))
 {
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Window, colourOf(maze::colour::Grey));
     setPalette(grey);
     setAutoFillBackground(true);
 

@@ -29,9 +29,6 @@ public:
     // status is spoken whatever it is (as at the start of a game).
     void setStatus(const QString& text);
 
-    // The status spoken last; empty before the first.
-    QString status() const { return status_; }
-
     // Everything asked for since the last announcement is spoken together,
     // once control returns to the event loop; this speaks it at once. While
     // a modal box of another window is up, the reader is busy with the box:
@@ -46,6 +43,10 @@ private:
     // How long the reader may still be busy with the window a box handed
     // the keyboard back to, in milliseconds.
     int busyAfterBox() const;
+
+    // The status spoken last (empty before the first) is the speech's own;
+    // only a probe of the tests reads it back.
+    friend struct AnnouncerProbe;
 
     QStringList pending_;
     int pendingStatus_ = -1;  // index of the status in pending_, or -1

@@ -18,6 +18,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "model/Palette.h"
 #include "ui/DesignedControls.h"
 #include "ui/Language.h"
 #include "ui/Layout.h"
@@ -30,21 +31,6 @@ namespace {
 
 const char* const kSizeRange =
     QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
-
-struct ColourRow {
-    std::optional<maze::Rgb> background;
-    maze::Rgb text;
-};
-
-// Indexed by ColorFlag: the main window's background and the colour of its "START" label.
-constexpr std::array<ColourRow, 6> kColours{{
-    {std::nullopt, 0x000000},
-    {0xFFFFFF, 0x000000},
-    {0x000000, 0xFFFFFF},
-    {0xFFFF80, 0x000000},
-    {0x80FF80, 0x000000},
-    {0x80FFFF, 0x000000},
-}};
 
 struct SizeChoice {
     std::int16_t side;
@@ -492,9 +478,9 @@ void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColou
     const int k = form2.selectedColour();
     if (k < 0)
         return;
-    const ColourRow& row = kColours[static_cast<std::size_t>(k)];
-    window.setBackgroundColour(row.background);
-    window.setLabel1TextColour(0, row.text);
+    const maze::ColourChoice& choice = maze::kColourChoices[static_cast<std::size_t>(k)];
+    window.setBackgroundColour(choice.background);
+    window.setLabel1TextColour(0, choice.startText);
     state.ColorFlag = static_cast<std::int16_t>(k);
 }
 

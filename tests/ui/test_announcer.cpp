@@ -11,9 +11,11 @@
 
 #include "ui/Announcer.h"
 #include "tests/fakes/AccessibilityEvents.h"
+#include "tests/fakes/AnnouncerProbe.h"
 
 using maze::testing::AccessibilityEvents;
 using maze::testing::Heard;
+using maze::testing::spokenStatus;
 
 class AnnouncerTest : public QObject {
     Q_OBJECT
@@ -129,7 +131,7 @@ private slots:
         QVERIFY(seen_.events().size() <= 3);
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("チェックポイント１を通過しました。\n東を向いています。\n出口は開かれました。")});
-        QCOMPARE(announcer_->status(), QStringLiteral("東を向いています。"));
+        QCOMPARE(spokenStatus(*announcer_), QStringLiteral("東を向いています。"));
     }
 
     void nothingAskedSendsNothing()
@@ -178,7 +180,7 @@ private slots:
                                 [](const Heard& s) { return s.type == QAccessible::ObjectShow; }));
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("全てのチェックポイントはクリア\n東向き。前は通路。")});
-        QCOMPARE(announcer_->status(), QStringLiteral("東向き。前は通路。"));
+        QCOMPARE(spokenStatus(*announcer_), QStringLiteral("東向き。前は通路。"));
     }
 
     // Right after a box the reader speaks the window that gets the keyboard

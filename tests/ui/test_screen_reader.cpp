@@ -13,6 +13,7 @@
 #include "ui/Announcer.h"
 #include "ui/PrintPanel.h"
 #include "tests/fakes/AccessibilityEvents.h"
+#include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
@@ -134,7 +135,7 @@ private:
             stand.show();
             settle();
             if (box.text == "GAME START !") {
-                statusDuringStartBox_ = announcer()->status();
+                statusDuringStartBox_ = spokenStatus(*announcer());
             }
             QVERIFY(spoken().isEmpty());
             stand.hide();
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(statusDuringStartBox_, QString());
         const QStringList start = spokenAfterBox();
         QCOMPARE(start.size(), 1);
-        const QStringList checkpoint = window_->picture5Panel().lines();
+        const QStringList checkpoint = messagePanel().lines();
         QCOMPARE(checkpoint.value(0), QStringLiteral("第１のチェックポイントは"));
         QCOMPARE(start[0].split(QLatin1Char('\n')), checkpoint + QStringList{statusShown()});
         QVERIFY(start[0].contains(QStringLiteral("東向き。")));
@@ -235,7 +236,7 @@ private slots:
         // and where that leaves them.
         QCOMPARE(spokenAfterBox(), QStringList{QStringLiteral("脱出成功です。\n今、軌跡を描いています。\n"
                                                               "ゲーム終了。迷路の外に出ました。")});
-        QCOMPARE(announcer()->status(), QString());
+        QCOMPARE(spokenStatus(*announcer()), QString());
         // Keys of a stopped game change nothing and say nothing.
         press(Qt::Key_Left);
         QCOMPARE(spoken(), QStringList{});
@@ -269,7 +270,7 @@ private slots:
         }
         QVERIFY(action("START")->isEnabled());
         QCOMPARE(spoken(), QStringList{QStringLiteral("ゲーム中止。")});
-        QCOMPARE(announcer()->status(), QString());
+        QCOMPARE(spokenStatus(*announcer()), QString());
         press(Qt::Key_Down);
         QCOMPARE(spoken(), QStringList{});
 
@@ -289,7 +290,7 @@ private slots:
         startGame();
         const auto walls = window_->maze().Wall;
         settle();
-        const QString first = announcer()->status();
+        const QString first = spokenStatus(*announcer());
         QVERIFY(!first.isEmpty());
         pump_.onHold = [] {};
         faceOpenSide();
@@ -305,7 +306,7 @@ private slots:
         startGame();
         QVERIFY(window_->maze().Wall == walls);
         settle();
-        QCOMPARE(announcer()->status(), first);
+        QCOMPARE(spokenStatus(*announcer()), first);
     }
 
     void aTurnSpeaksTheNewStatus_data()
@@ -327,7 +328,7 @@ private slots:
         listen();
         press(Qt::Key_Down);
         QCOMPARE(spoken(), QStringList{status});
-        QCOMPARE(announcer()->status(), status);
+        QCOMPARE(spokenStatus(*announcer()), status);
         // Turns in one pass are heard as where they end: all the way round, nothing.
         for (int i = 0; i < 4; ++i) {
             window_->game().KeyCommand(maze::vk::Left, 0);

@@ -21,6 +21,8 @@ PACKAGES=(
   qt6-base-private-dev
   # the walking-frames benchmark counts damage on an X server
   pkg-config libxcb-damage0-dev
+  # the start asks the X server whether it answers
+  libxcb1-dev
   # the peak-memory benchmark
   time
   # checks of the installed files and the Debian package

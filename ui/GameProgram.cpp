@@ -2,7 +2,14 @@
 #include "ui/GameProgram.h"
 
 #include <QApplication>
+#include <QList>
+#include <QMutex>
+#include <QRegularExpression>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/CommandLine.h"
 #include "ui/DesignedControls.h"
 #include "ui/FontWarning.h"
 #include "ui/Layout.h"
@@ -11,6 +18,75 @@
 #include "ui/SplashWindow.h"
 
 namespace ui {
+
+namespace {
+
+// One message of Qt's, kept with what its context points to.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+// The message handler has no context of its own, so the watch's state is the file's.
+QMutex heldLock;
+QList<HeldMessage> held;
+QtMessageHandler handlerBefore = nullptr;
+
+// Qt's list of the platforms it has, from the text of its abort.
+std::string availablePlatforms(const QString& text)
+{
+    static const QRegularExpression list(
+        QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
+    return list.match(text).captured(1).toStdString();
+}
+
+// What the context pointed to, or nothing where Qt left it out.
+const char* partOf(const QByteArray& part) { return part.isNull() ? nullptr : part.constData(); }
+
+// Gives the held messages, in their order, to the handler that was there before the watch.
+void passOnHeld()
+{
+    qInstallMessageHandler(handlerBefore);
+    QList<HeldMessage> messages;
+    {
+        const QMutexLocker lock(&heldLock);
+        messages.swap(held);
+    }
+    for (const HeldMessage& m : messages) {
+        const QMessageLogContext context(partOf(m.file), m.line, partOf(m.function),
+                                         partOf(m.category));
+        qt_message_output(m.type, context, m.text);
+    }
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QLatin1String noPlatform("no Qt platform plugin could be initialized");
+    if (type == QtFatalMsg && text.contains(noPlatform)) {
+        const std::string available = availablePlatforms(text);
+        const std::string line = platformStartFailure(processEnvironment(), available);
+        std::fprintf(stderr, "dalvo: %s\n", line.c_str());
+        std::fflush(stderr);
+        // Nothing is built yet that an orderly exit would have to take down.
+        std::_Exit(1);
+    }
+    if (type == QtFatalMsg) {
+        // Another end of Qt's: everything it said before, then its own way out.
+        passOnHeld();
+        qt_message_output(type, context, text);
+        return;
+    }
+    const QMutexLocker lock(&heldLock);
+    held.append({type, context.file, context.function, context.category, context.line, text});
+}
+
+}  // namespace
+
+PlatformStartWatch::PlatformStartWatch() { handlerBefore = qInstallMessageHandler(holdMessage); }
+
+PlatformStartWatch::~PlatformStartWatch() { passOnHeld(); }
 
 void prepareApplication(QApplication& app)
 {

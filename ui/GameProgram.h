@@ -22,6 +22,18 @@ class HelpService;
 class MainWindow;
 class SplashWindow;
 
+// Watches Qt start its window system while it lives: Qt's messages of the start are held
+// back and passed on afterwards as they came; when Qt can start no platform at all, the
+// program prints its own one line instead and exits with status 1, where Qt would abort.
+// One at a time; build it just before the application and end it right after.
+class PlatformStartWatch {
+public:
+    PlatformStartWatch();
+    ~PlatformStartWatch();
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+};
+
 // What the application needs before its first window: Qt's own texts in
 // Japanese, the designed faces mapped to installed ones, the program's name,
 // desktop file name and icon, and the warning when no face shows Japanese.

@@ -5,12 +5,16 @@
 #include <QList>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "ui/CommandLine.h"
 #include "ui/DesignedControls.h"
+#include "ui/EndSignals.h"
 #include "ui/FontWarning.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
@@ -82,6 +86,33 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.append({type, context.file, context.function, context.category, context.line, text});
 }
 
+// Turns the application's own ends into the program's end: a logout asks the program to keep
+// its data (it may be ended right after), a request to quit may come from a session manager
+// ending the session, and the event loop may end in some other way.
+class ApplicationEnds : public QObject {
+public:
+    explicit ApplicationEnds(std::function<void()> end) : end_(std::move(end))
+    {
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { end_(); });
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { end_(); });
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt would refuse a quit while a dialog is open; the game ends all the same, and Qt
+        // then goes on as it would.
+        if (watched == qApp && event->type() == QEvent::Quit)
+            end_();
+        return false;
+    }
+
+private:
+    std::function<void()> end_;
+};
+
 }  // namespace
 
 PlatformStartWatch::PlatformStartWatch() { handlerBefore = qInstallMessageHandler(holdMessage); }
@@ -110,6 +141,7 @@ GameProgram::GameProgram(const Parts& parts)
       help_(parts.help != nullptr ? *parts.help : qtHelp_),
       session_({boxes_, clock_, pump_, random_})
 {
+    ends_ = std::make_unique<ApplicationEnds>([this] { end(); });
 }
 
 GameProgram::~GameProgram()
@@ -142,6 +174,23 @@ void GameProgram::buildMainWindow()
         QCoreApplication::exit(0);
     });
     qtBoxes_.setParent(mainWindow_.get());
+}
+
+void GameProgram::end()
+{
+    if (mainWindow_) {
+        mainWindow_->endProgram();
+        return;
+    }
+    // Nothing read yet, so nothing to write.
+    pump_.setEnding();
+    QCoreApplication::exit(0);
+}
+
+void GameProgram::catchEndSignals()
+{
+    if (!endSignals_)
+        endSignals_ = std::make_unique<EndSignals>([this] { end(); });
 }
 
 void GameProgram::showMainWindow()

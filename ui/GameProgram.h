@@ -18,6 +18,7 @@ class QApplication;
 
 namespace ui {
 
+class EndSignals;
 class HelpService;
 class MainWindow;
 class SplashWindow;
@@ -67,6 +68,16 @@ public:
     // every box, then leaves the event loop.
     void buildMainWindow();
 
+    // Ends the program as a close of the main window does: the settings in force are written
+    // (once, and only when the main window has read them), every wait and every box ends, and
+    // the event loop is left with status 0. A logout of the desktop, a request to quit the
+    // application (a session manager's end) and the end of its event loop come here by
+    // themselves.
+    void end();
+
+    // From now on SIGTERM, SIGHUP and SIGINT end the program as end() does, on the event loop.
+    void catchEndSignals();
+
     // The main window once built, else nullptr.
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     maze::Session& session() { return session_; }
@@ -87,6 +98,10 @@ private:
     maze::Session session_;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<SplashWindow> splash_;
+    // Where the application's own ends (a logout, a request to quit, the end of the event
+    // loop) reach the program, cut off with it.
+    std::unique_ptr<QObject> ends_;
+    std::unique_ptr<EndSignals> endSignals_;
 };
 
 }  // namespace ui

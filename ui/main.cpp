@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
     watch.reset();
     ui::prepareApplication(app);
     ui::GameProgram program;
+    program.catchEndSignals();
     program.start();
     return app.exec();
 }

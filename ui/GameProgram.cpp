@@ -86,15 +86,17 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.append({type, context.file, context.function, context.category, context.line, text});
 }
 
-// Turns the application's own ends into the program's end: a logout asks the program to keep
-// its data (it may be ended right after), a request to quit may come from a session manager
-// ending the session, and the event loop may end in some other way.
+// The application's own ends and the session manager's requests, for the program. Asked to
+// keep its data (at a logout, but also when the user saves the session), the game writes its
+// settings and goes on: the session may go on too, and a logout may still be cancelled. The
+// session manager's end is a request to quit; the event loop may end in some other way.
 class ApplicationEnds : public QObject {
 public:
-    explicit ApplicationEnds(std::function<void()> end) : end_(std::move(end))
+    ApplicationEnds(std::function<void()> keep, std::function<void()> end)
+        : keep_(std::move(keep)), end_(std::move(end))
     {
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { end_(); });
+                [this](QSessionManager&) { keep_(); });
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { end_(); });
         qApp->installEventFilter(this);
     }
@@ -110,6 +112,7 @@ protected:
     }
 
 private:
+    std::function<void()> keep_;
     std::function<void()> end_;
 };
 
@@ -141,7 +144,7 @@ GameProgram::GameProgram(const Parts& parts)
       help_(parts.help != nullptr ? *parts.help : qtHelp_),
       session_({boxes_, clock_, pump_, random_})
 {
-    ends_ = std::make_unique<ApplicationEnds>([this] { end(); });
+    ends_ = std::make_unique<ApplicationEnds>([this] { keepSettings(); }, [this] { end(); });
 }
 
 GameProgram::~GameProgram()
@@ -185,6 +188,13 @@ void GameProgram::end()
     // Nothing read yet, so nothing to write.
     pump_.setEnding();
     QCoreApplication::exit(0);
+}
+
+void GameProgram::keepSettings()
+{
+    // Before the main window has read them, the file holds the settings in force.
+    if (mainWindow_)
+        WriteSettings(session_.state(), store_);
 }
 
 void GameProgram::catchEndSignals()

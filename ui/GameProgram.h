@@ -70,10 +70,13 @@ public:
 
     // Ends the program as a close of the main window does: the settings in force are written
     // (once, and only when the main window has read them), every wait and every box ends, and
-    // the event loop is left with status 0. A logout of the desktop, a request to quit the
-    // application (a session manager's end) and the end of its event loop come here by
-    // themselves.
+    // the event loop is left with status 0. A request to quit the application (a session
+    // manager's end of the session) and the end of its event loop come here by themselves.
     void end();
+
+    // Writes the settings in force, once the main window has read them, and the game goes
+    // on. A session manager's request to keep the program's data (at a logout) comes here.
+    void keepSettings();
 
     // From now on SIGTERM, SIGHUP and SIGINT end the program as end() does, on the event loop.
     void catchEndSignals();

@@ -1,5 +1,5 @@
-// The program's end from outside: SIGTERM, SIGHUP or SIGINT, a logout of the desktop, or the
-// end of the event loop, whatever the game is doing (idle, in a game, on a walk, with the
+// The program's end from outside: SIGTERM, SIGHUP or SIGINT, a logout of the desktop, or a
+// request to quit, whatever the game is doing (idle, in a game, on a walk, with the
 // settings dialog, a message box or the About box open, or in the replay). Each run is a child
 // process (this program, started again with --play) that brings the real windows up through
 // the game's own start, reaches its state and says "ready"; then the end comes. The settings
@@ -45,6 +45,16 @@ void say(const char* line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
+}
+
+QList<int> storedSettings(const QString& path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("DALVO"));
+    QList<int> values;
+    for (const char* key : kKeys)
+        values << file.value(QLatin1String(key), -1).toInt();
+    return values;
 }
 
 // --- The child -------------------------------------------------------------------------
@@ -147,12 +157,34 @@ void reachState(ui::MainWindow& window, const QString& state, const std::functio
     }
 }
 
-// The ends a child gives itself: a logout asks the program to keep its data; the event loop
-// may be ended as a session manager ends it.
-std::function<void()> ownEnd(const QString& ending)
+// The session manager asks the program to keep its data, as it does at a logout and when the
+// user saves the session; the child then tells what the file holds and whether the game's
+// window is still there.
+void keepData(ui::MainWindow& window)
 {
-    if (ending == "logout")
-        return [] { QGuiApplicationPrivate::instance()->commitData(); };
+    QGuiApplicationPrivate::instance()->commitData();
+    QList<int> stored = storedSettings(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                                           .filePath(QStringLiteral("TNV.ini")));
+    std::printf("kept");
+    for (int value : stored)
+        std::printf(" %d", value);
+    std::printf(window.isVisible() ? ", going on\n" : ", gone\n");
+    std::fflush(stdout);
+}
+
+// The ends a child gives itself: a logout (the data kept, then the session manager's end), or
+// a request to quit the application. A session saved while the game goes on is no end.
+std::function<void()> ownEnd(const QString& ending, ui::MainWindow& window)
+{
+    if (ending == "logout") {
+        return [&window] {
+            keepData(window);
+            QEvent die(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &die);
+        };
+    }
+    if (ending.startsWith("session saved"))
+        return [&window] { keepData(window); };
     if (ending == "quit")
         return [] { QCoreApplication::quit(); };
     return {};
@@ -165,7 +197,7 @@ int playInChild(int argc, char** argv)
     QApplication app(argc, argv);
     ui::prepareApplication(app);
     maze::testing::FakeHelp help;
-    const std::function<void()> end = ownEnd(ending);
+    std::function<void()> end;
     maze::testing::FakeBoxes boxes;
     // The goal's box comes just before the replay, whose waits then take the end.
     boxes.onShow = [&end](const maze::testing::Box& box) {
@@ -194,6 +226,7 @@ int playInChild(int argc, char** argv)
             return;
         reached = true;
         poll.stop();
+        end = ownEnd(ending, *window);
         reachState(*window, state, end);
     });
     poll.start(20);
@@ -205,16 +238,6 @@ int playInChild(int argc, char** argv)
 
 // --- The tests ---------------------------------------------------------------------------
 
-QList<int> storedSettings(const QString& path)
-{
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(QStringLiteral("DALVO"));
-    QList<int> values;
-    for (const char* key : kKeys)
-        values << file.value(QLatin1String(key), -1).toInt();
-    return values;
-}
-
 void writeSettings(const QString& path, const QList<int>& values)
 {
     QSettings file(path, QSettings::IniFormat);
@@ -223,8 +246,10 @@ void writeSettings(const QString& path, const QList<int>& values)
         file.setValue(QLatin1String(kKeys[i]), values[i]);
 }
 
-int signalNamed(const QString& name)
+// The signal an ending sends, named last in it.
+int signalNamed(const QString& ending)
 {
+    const QString name = ending.section(QLatin1Char(' '), -1);
     return name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP : name == "INT" ? SIGINT : 0;
 }
 
@@ -240,7 +265,9 @@ private slots:
 void ProgramEndTest::savedAtEveryEnd_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("ending");  // a signal's name, "logout" or "quit"
+    // A signal's name, "logout", "quit", "session saved" and then a signal's name, or a signal
+    // the child sends itself.
+    QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("saved");      // the values in force written, else the file untouched
 
     const struct {
@@ -254,8 +281,9 @@ void ProgramEndTest::savedAtEveryEnd_data()
         {"replay", "HUP", true},        {"exit box", "TERM", true},   {"about", "HUP", true},
         {"idle", "logout", true},       {"settings", "logout", true}, {"replay", "logout", true},
         {"game", "quit", true},         {"about", "quit", true},
+        {"game", "session saved, TERM", true},
         // Nothing read yet: nothing written.
-        {"start", "TERM", false},
+        {"start", "own SIGTERM", false},
     };
     for (const auto& row : rows) {
         QTest::addRow("%s, %s", row.state, row.ending)
@@ -285,10 +313,12 @@ void ProgramEndTest::savedAtEveryEnd()
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kPlayArgument), state, ending});
     QVERIFY(child.waitForStarted());
+    // What the child says before the end comes from here.
+    const QByteArray cue = ending.startsWith("session saved") ? "going on\n" : "ready\n";
     QByteArray out;
-    while (!out.contains("ready\n") && child.waitForReadyRead(30000))
+    while (!out.contains(cue) && child.waitForReadyRead(30000))
         out += child.readAllStandardOutput();
-    QVERIFY2(out.contains("ready\n"), child.readAllStandardError().constData());
+    QVERIFY2(out.contains(cue), (out + child.readAllStandardError()).constData());
     if (const int signal = signalNamed(ending))
         QCOMPARE(::kill(static_cast<pid_t>(child.processId()), signal), 0);
     if (!child.waitForFinished(30000)) {
@@ -302,6 +332,10 @@ void ProgramEndTest::savedAtEveryEnd()
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(!err.contains("dalvo:"), err.constData());
     QCOMPARE(storedSettings(path), saved ? kInForce : kInFile);
+    // Asked to keep its data, the game writes the settings at once and goes on until the
+    // end comes.
+    if (ending == "logout" || ending.startsWith("session saved"))
+        QVERIFY2(out.contains("kept 5 5 3 2 0 0, going on\n"), out.constData());
     if (!saved) {
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));

@@ -23,6 +23,8 @@ PACKAGES=(
   pkg-config libxcb-damage0-dev
   # the start asks the X server whether it answers
   libxcb1-dev
+  # a session manager's logout of the game, in its test
+  libsm-dev
   # the peak-memory benchmark
   time
   # checks of the installed files and the Debian package

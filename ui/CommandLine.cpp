@@ -239,7 +239,8 @@ std::string unreachableDisplay(const EnvironmentLookup& environment, const Displ
     return problem;
 }
 
-std::string platformStartFailure(const EnvironmentLookup& environment, const std::string& available)
+std::string platformStartFailure(const EnvironmentLookup& environment,
+                                 const std::string& available)
 {
     const std::optional<std::string> chosen = environment("QT_QPA_PLATFORM");
     std::string line = "cannot open a display: ";

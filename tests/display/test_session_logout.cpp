@@ -96,7 +96,8 @@ private:
         for (std::size_t i = 0; i < connections_.size(); ++i) {
             if (watched[count_ + i].revents == 0)
                 continue;
-            if (IceProcessMessages(connections_[i], nullptr, nullptr) == IceProcessMessagesIOError) {
+            const auto status = IceProcessMessages(connections_[i], nullptr, nullptr);
+            if (status == IceProcessMessagesIOError) {
                 IceCloseConnection(connections_[i]);
                 connections_.erase(connections_.begin() + static_cast<long>(i));
                 closed = true;
@@ -171,8 +172,9 @@ ino_t inodeOf(const QString& path)
 bool mainWindowShown()
 {
     QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), QStringLiteral("^迷路$")});
+    const QStringList arguments = {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("^迷路$")};
+    search.start(QStringLiteral("xdotool"), arguments);
     return search.waitForFinished(5000) && search.exitCode() == 0;
 }
 

@@ -27,12 +27,23 @@ constexpr std::array kEndSignals{SIGTERM, SIGHUP, SIGINT};
 int pipeEnds[2] = {-1, -1};
 std::array<struct sigaction, kEndSignals.size()> actionsBefore{};
 std::array<bool, kEndSignals.size()> caught{};
+volatile std::sig_atomic_t noted = 0;  // the first signal, once one came
 
-void noteSignal(int)
+void noteSignal(int signal)
 {
+    // The same signal again, sent by someone for whom the first did not do: the program may
+    // be stuck, so this one ends it as the signal always did. Another signal right after the
+    // first (a logout sends SIGTERM and SIGHUP together) is the same request.
+    if (noted == signal) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    if (noted != 0)
+        return;
+    noted = signal;
     const int saved = errno;
     const char byte = 1;
-    // A full pipe already holds a note that the program is to end.
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
     errno = saved;
 }
@@ -79,6 +90,7 @@ EndSignals::~EndSignals()
         caught[i] = false;
     }
     delete notifier_;
+    noted = 0;
     for (int& end : pipeEnds) {
         if (end >= 0)
             ::close(end);

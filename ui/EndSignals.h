@@ -13,9 +13,10 @@ namespace ui {
 class EndSignals : public QObject {
     Q_OBJECT
 public:
-    // From now on each of the signals calls end on the event loop, once the loop (or a loop
-    // nested in it) gets to it; a signal the program was started to ignore stays ignored.
-    // One at a time.
+    // From now on the first of the signals calls end on the event loop, once the loop (or a
+    // loop nested in it) gets to it; the same signal once more ends the program at once, as
+    // it always did, for a program that does not get back to its loop. A signal the program
+    // was started to ignore stays ignored. One at a time.
     explicit EndSignals(std::function<void()> end, QObject* parent = nullptr);
     // The signals act as they did before again.
     ~EndSignals() override;

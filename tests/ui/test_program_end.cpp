@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
@@ -131,6 +132,9 @@ void reachState(ui::MainWindow& window, const QString& state, const std::functio
     };
     if (state == "idle") {
         readyThenEnd();
+    } else if (state == "stuck") {
+        say("ready");
+        QThread::sleep(60);
     } else if (state == "game") {
         window.game().StartGame();
         readyThenEnd();
@@ -246,11 +250,17 @@ void writeSettings(const QString& path, const QList<int>& values)
         file.setValue(QLatin1String(kKeys[i]), values[i]);
 }
 
-// The signal an ending sends, named last in it.
-int signalNamed(const QString& ending)
+// The signals an ending sends, in their order.
+QList<int> signalsOf(const QString& ending)
 {
-    const QString name = ending.section(QLatin1Char(' '), -1);
-    return name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP : name == "INT" ? SIGINT : 0;
+    QList<int> found;
+    for (const QString& name : ending.split(QLatin1Char(' '))) {
+        if (const int signal = name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP
+                               : name == "INT"               ? SIGINT
+                                                             : 0)
+            found << signal;
+    }
+    return found;
 }
 
 }  // namespace
@@ -260,6 +270,7 @@ class ProgramEndTest : public QObject {
 private slots:
     void savedAtEveryEnd_data();
     void savedAtEveryEnd();
+    void sameSignalAgainEndsStuckProgram();
 };
 
 void ProgramEndTest::savedAtEveryEnd_data()
@@ -282,6 +293,8 @@ void ProgramEndTest::savedAtEveryEnd_data()
         {"idle", "logout", true},       {"settings", "logout", true}, {"replay", "logout", true},
         {"game", "quit", true},         {"about", "quit", true},
         {"game", "session saved, TERM", true},
+        // A logout's SIGTERM and SIGHUP, sent together.
+        {"game", "TERM HUP", true},
         // Nothing read yet: nothing written.
         {"start", "own SIGTERM", false},
     };
@@ -319,7 +332,7 @@ void ProgramEndTest::savedAtEveryEnd()
     while (!out.contains(cue) && child.waitForReadyRead(30000))
         out += child.readAllStandardOutput();
     QVERIFY2(out.contains(cue), (out + child.readAllStandardError()).constData());
-    if (const int signal = signalNamed(ending))
+    for (const int signal : signalsOf(ending))
         QCOMPARE(::kill(static_cast<pid_t>(child.processId()), signal), 0);
     if (!child.waitForFinished(30000)) {
         child.kill();
@@ -343,6 +356,31 @@ void ProgramEndTest::savedAtEveryEnd()
     }
     // A replay ends with the program, at once: the goal goes no further.
     QVERIFY2(out.contains("closing boxes 0\n"), out.constData());
+}
+
+// A game that never gets back to its event loop (here it sleeps on the main thread) does
+// not keep a signal from ending it: the same signal once more ends it as it always did.
+void ProgramEndTest::sameSignalAgainEndsStuckProgram()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kPlayArgument), QStringLiteral("stuck"), QStringLiteral("")});
+    QByteArray out;
+    while (!out.contains("ready\n") && child.waitForReadyRead(30000))
+        out += child.readAllStandardOutput();
+    QVERIFY(out.contains("ready\n"));
+    const auto pid = static_cast<pid_t>(child.processId());
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(!child.waitForFinished(300));  // taken, but not yet acted on
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 
 int main(int argc, char** argv)

@@ -48,6 +48,12 @@ public:
     }
     ~SessionManager()
     {
+        if (client != nullptr && !clientCleanedUp_)
+            SmsCleanUp(client);
+        for (IceConn connection : connections_) {
+            IceSetShutdownNegotiation(connection, False);
+            IceCloseConnection(connection);
+        }
         if (listeners_ != nullptr)
             IceFreeListenObjs(count_, listeners_);
     }
@@ -86,6 +92,8 @@ private:
             watched.push_back({IceConnectionNumber(connection), POLLIN, 0});
         if (::poll(watched.data(), watched.size(), milliseconds) <= 0)
             return;
+        // Connections taken below wait for the next round.
+        const std::size_t known = connections_.size();
         for (int i = 0; i < count_; ++i) {
             if (watched[i].revents == 0)
                 continue;
@@ -93,7 +101,7 @@ private:
             if (IceConn connection = IceAcceptConnection(listeners_[i], &status))
                 connections_.push_back(connection);
         }
-        for (std::size_t i = 0; i < connections_.size(); ++i) {
+        for (std::size_t i = 0; i < known; ++i) {
             if (watched[count_ + i].revents == 0)
                 continue;
             const auto status = IceProcessMessages(connections_[i], nullptr, nullptr);
@@ -129,7 +137,12 @@ private:
                                          std::free(p);
                                      },
                                      data};
-        callbacks->delete_properties = {[](SmsConn, SmPointer, int, char**) {}, data};
+        callbacks->delete_properties = {[](SmsConn, SmPointer, int n, char** names) {
+                                            for (int i = 0; i < n; ++i)
+                                                std::free(names[i]);
+                                            std::free(names);
+                                        },
+                                        data};
         callbacks->get_properties = {
             [](SmsConn c, SmPointer) { SmsReturnProperties(c, 0, nullptr); }, data};
         *mask = ~0UL;
@@ -152,9 +165,12 @@ private:
     {
         SmFreeReasons(count, reasons);
         SmsCleanUp(connection);
-        static_cast<SessionManager*>(data)->closed = true;
+        auto* self = static_cast<SessionManager*>(data);
+        self->clientCleanedUp_ = true;
+        self->closed = true;
     }
 
+    bool clientCleanedUp_ = false;
     int count_ = 0;
     IceListenObj* listeners_ = nullptr;
     std::vector<IceConn> connections_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -97,13 +98,19 @@ std::string waylandProblem(const EnvironmentLookup& environment, const DisplayPr
         + quoted(environment("WAYLAND_DISPLAY").value_or("wayland-0")) + " (" + path + ")";
 }
 
+// The X connection that answered, kept until the toolkit has its own.
+xcb_connection_t* answeredX11 = nullptr;
+
 XAnswer connectX11(const std::optional<std::string>& display)
 {
     xcb_connection_t* connection = xcb_connect(display ? display->c_str() : nullptr, nullptr);
     const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error == 0)
+    if (error == 0) {
+        closeProbeConnections();
+        answeredX11 = connection;
         return XAnswer::Answered;
+    }
+    xcb_disconnect(connection);
     return error == XCB_CONN_CLOSED_PARSE_ERR ? XAnswer::BadName : XAnswer::NoServer;
 }
 
@@ -213,6 +220,12 @@ std::vector<std::string> platformsToTry(const EnvironmentLookup& environment)
 }
 
 DisplayProbes systemDisplayProbes() { return {connectX11, connectWayland}; }
+
+void closeProbeConnections()
+{
+    if (answeredX11 != nullptr)
+        xcb_disconnect(std::exchange(answeredX11, nullptr));
+}
 
 std::string unreachableDisplay(const EnvironmentLookup& environment, const DisplayProbes& probes)
 {

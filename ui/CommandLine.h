@@ -55,8 +55,11 @@ struct DisplayProbes {
     std::function<bool(const std::string& socketPath)> wayland;
 };
 
-// The probes that really connect (and disconnect at once).
+// The probes that really connect. An X connection that answered stays open until
+// closeProbeConnections(): an X server takes a new client only some 25 ms after one has left,
+// and the toolkit's own connection comes right after the probe's.
 DisplayProbes systemDisplayProbes();
+void closeProbeConnections();
 
 // Why none of the platforms the toolkit tries can open its display, or empty when one
 // answers or a platform comes first that this check cannot judge (the toolkit then decides).

@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
     auto watch = std::make_unique<ui::PlatformStartWatch>();
     QApplication app(qtArgc, qtArgv);
     watch.reset();
+    ui::closeProbeConnections();
     ui::prepareApplication(app);
     ui::GameProgram program;
     program.catchEndSignals();

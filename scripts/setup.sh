@@ -25,6 +25,10 @@ PACKAGES=(
   qt6-base-private-dev
   # the walking-frames benchmark counts damage on an X server
   pkg-config libxcb-damage0-dev
+  # the start asks the X server whether it answers
+  libxcb1-dev
+  # a session manager's logout of the game, in its test
+  libsm-dev
   # the peak-memory benchmark
   time
   # a screen reader's view of the boxes: the accessibility bus, its Python

@@ -1,5 +1,5 @@
-// The program's command line, read before any window system is touched: the usage, the
-// version, a refusal of anything else, and a plain message when no display can be opened.
+// The program's command line, read before the toolkit touches any window system: the usage,
+// the version, a refusal of anything else, and a plain message when no display can be opened.
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -42,10 +42,40 @@ std::string displayProblem(const EnvironmentLookup& environment);
 // The program's own environment.
 EnvironmentLookup processEnvironment();
 
+// The platforms the toolkit (Qt 6.4) tries, in its order: QT_QPA_PLATFORM when it is not
+// empty, else Wayland then X when WAYLAND_DISPLAY is set (even empty) or XDG_SESSION_TYPE is
+// "wayland", else X. Each entry is a platform's name in lower case, without its options.
+std::vector<std::string> platformsToTry(const EnvironmentLookup& environment);
+
+// Whether a window system answers a connection: an X server at a display name (no value: the
+// library's default), a Wayland compositor at the path of its socket.
+enum class XAnswer { Answered, NoServer, BadName };
+struct DisplayProbes {
+    std::function<XAnswer(const std::optional<std::string>& display)> x11;
+    std::function<bool(const std::string& socketPath)> wayland;
+};
+
+// The probes that really connect. An X connection that answered stays open until
+// closeProbeConnections(): an X server takes a new client only some 25 ms after one has left,
+// and the toolkit's own connection comes right after the probe's.
+DisplayProbes systemDisplayProbes();
+void closeProbeConnections();
+
+// Why none of the platforms the toolkit tries can open its display, or empty when one
+// answers or a platform comes first that this check cannot judge (the toolkit then decides).
+// The platforms are tried in the toolkit's order, each only after the one before failed.
+std::string unreachableDisplay(const EnvironmentLookup& environment, const DisplayProbes& probes);
+
+// The line for a toolkit that could start none of its platforms after all; available is the
+// toolkit's list of the platforms it has, or empty.
+std::string platformStartFailure(const EnvironmentLookup& environment,
+                                 const std::string& available);
+
 // Carries out the command line of main(): prints the usage, the version or the mistake and
 // gives the exit status, or gives none when the game is to start.
 std::optional<int> handleCommandLine(int argc, const char* const argv[], std::FILE* out = stdout,
                                      std::FILE* err = stderr,
-                                     const EnvironmentLookup& environment = processEnvironment());
+                                     const EnvironmentLookup& environment = processEnvironment(),
+                                     const DisplayProbes& probes = systemDisplayProbes());
 
 }  // namespace ui

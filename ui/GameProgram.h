@@ -18,9 +18,22 @@ class QApplication;
 
 namespace ui {
 
+class EndSignals;
 class HelpService;
 class MainWindow;
 class SplashWindow;
+
+// Watches Qt start its window system while it lives: Qt's messages of the start are held
+// back and passed on afterwards as they came; when Qt can start no platform at all, the
+// program prints its own one line instead and exits with status 1, where Qt would abort.
+// One at a time; build it just before the application and end it right after.
+class PlatformStartWatch {
+public:
+    PlatformStartWatch();
+    ~PlatformStartWatch();
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+};
 
 // What the application needs before its first window: Qt's own texts in
 // Japanese, the designed faces mapped to installed ones, the program's name,
@@ -55,6 +68,19 @@ public:
     // every box, then leaves the event loop.
     void buildMainWindow();
 
+    // Ends the program as a close of the main window does: the settings in force are written
+    // (once, and only when the main window has read them), every wait and every box ends, and
+    // the event loop is left with status 0. A request to quit the application (a session
+    // manager's end of the session) and the end of its event loop come here by themselves.
+    void end();
+
+    // Writes the settings in force, once the main window has read them, and the game goes
+    // on. A session manager's request to keep the program's data (at a logout) comes here.
+    void keepSettings();
+
+    // From now on SIGTERM, SIGHUP and SIGINT end the program as end() does, on the event loop.
+    void catchEndSignals();
+
     // The main window once built, else nullptr.
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     maze::Session& session() { return session_; }
@@ -75,6 +101,10 @@ private:
     maze::Session session_;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<SplashWindow> splash_;
+    // Where the application's own ends (a logout, a request to quit, the end of the event
+    // loop) reach the program, cut off with it.
+    std::unique_ptr<QObject> ends_;
+    std::unique_ptr<EndSignals> endSignals_;
 };
 
 }  // namespace ui

@@ -50,6 +50,9 @@ public:
     void exitCommand();      // FIN "終了"
     void settingsCommand();  // Set_Data "設定"
 
+    // Ends the program as closing the window does; once only.
+    void endProgram();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -68,7 +71,6 @@ private:
 
     SettingsDialog& form2();
     void takeKeyboardBack();
-    void endProgram();
 
     maze::Session& session_;
     MainWindowControls c_;

@@ -1,6 +1,8 @@
 // The maze game: the splash window first, then the main window.
 #include <QApplication>
 
+#include <memory>
+
 #include "ui/CommandLine.h"
 #include "ui/GameProgram.h"
 
@@ -14,9 +16,14 @@ int main(int argc, char* argv[])
     // windows look or behave.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    // A display that answered a moment ago may still fail Qt's start: its own line, not an abort.
+    auto watch = std::make_unique<ui::PlatformStartWatch>();
     QApplication app(qtArgc, qtArgv);
+    watch.reset();
+    ui::closeProbeConnections();
     ui::prepareApplication(app);
     ui::GameProgram program;
+    program.catchEndSignals();
     program.start();
     return app.exec();
 }

@@ -111,7 +111,7 @@ void triggerMenu(ui::MainWindow& window, const char* name)
 // Changes the open settings dialog everywhere without pressing OK.
 void changeWithoutOk(ui::MainWindow& window)
 {
-    ui::SettingsDialog* dialog = window.settingsDialog();
+    auto* dialog = window.findChild<ui::SettingsDialog*>();
     dialog->findChild<QRadioButton*>(QStringLiteral("Option1_2"))->click();
     dialog->findChild<QRadioButton*>(QStringLiteral("Option2_4"))->click();
 }

@@ -192,8 +192,9 @@ private slots:
         ui::HelpWindow* window = help.window();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         // The language's own help, not the Japanese one standing in for it.
-        QCOMPARE(QFileInfo(window->collectionFile()).dir().dirName() == QLatin1String("en"),
-                 language == ui::Language::English);
+        QVERIFY2((QFileInfo(window->collectionFile()).dir().dirName() == QLatin1String("en"))
+                     == (language == ui::Language::English),
+                 qPrintable(window->collectionFile()));
         QTRY_COMPARE(window->browser()->source().fileName(), QStringLiteral("index.html"));
         // Given while a page is open, as a desktop switching its style does.
         if (dark)

@@ -2,8 +2,12 @@
 // use (the program runs once more under a dark style) and under a dark
 // palette given while a page is open: every piece of text, down to a link in
 // a sentence, stands at 4.5 : 1 or better against the ground it is drawn on.
+// The help is the one of the language the desktop's settings choose, as the
+// game opens it; the program runs in Japanese and in English.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QScrollBar>
@@ -16,6 +20,7 @@
 #include <map>
 
 #include "ui/HelpWindow.h"
+#include "ui/Language.h"
 #include "ui/QtHelpService.h"
 #include "tests/fakes/Services.h"
 
@@ -164,6 +169,8 @@ private slots:
             QVERIFY2(QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive) == 0,
                      qPrintable(QStringLiteral("the style %1 is not in use; is it installed?")
                                     .arg(QString::fromLatin1(style))));
+        // The game's start puts the desktop's language in place so.
+        QVERIFY(ui::installLanguage(*qApp, ui::systemLanguage()));
     }
     void cleanup() { QApplication::setPalette(saved_); }
 
@@ -179,10 +186,15 @@ private slots:
     {
         QFETCH(bool, dark);
         maze::testing::FakeBoxes boxes;
-        ui::QtHelpService help(ui::helpFolders(), &boxes);
+        const ui::Language language = ui::languageInForce();
+        ui::QtHelpService help(ui::helpFolders(language), &boxes);
         help.winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         ui::HelpWindow* window = help.window();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        // The language's own help, not the Japanese one standing in for it.
+        QVERIFY2((QFileInfo(window->collectionFile()).dir().dirName() == QLatin1String("en"))
+                     == (language == ui::Language::English),
+                 qPrintable(window->collectionFile()));
         QTRY_COMPARE(window->browser()->source().fileName(), QStringLiteral("index.html"));
         // Given while a page is open, as a desktop switching its style does.
         if (dark)

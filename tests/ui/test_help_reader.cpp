@@ -1,8 +1,13 @@
 // The help page as a screen reader finds it: a read-only document whose text
 // interface holds the whole page and gives it line by line to its end (what
 // Say All and the arrows read), a link reached with Tab said aloud, and a
-// followed link's page read from its start with the caret there.
+// followed link's page read from its start with the caret there. The help
+// and the viewer are those of the language the desktop's settings choose, as
+// the game opens them; the program runs in Japanese and in English.
 #include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QHelpEngine>
 #include <QTextCursor>
 #include <QtTest>
@@ -10,12 +15,44 @@
 
 #include "ui/Announcer.h"
 #include "ui/HelpWindow.h"
+#include "ui/Language.h"
 #include "ui/QtHelpService.h"
 #include "tests/fakes/AccessibilityEvents.h"
 #include "tests/fakes/Services.h"
 
 using maze::testing::AccessibilityEvents;
 using maze::testing::Heard;
+
+namespace {
+
+// What the reader meets on the pages of the help in one language.
+struct PageWords {
+    QString name;          // the page's accessible name
+    QString firstLine;     // the first line of the first page
+    QString firstWord;     // the first word of that line
+    QString lastWords;     // how the first page ends
+    QStringList links;     // the first two links of the first page
+    QString pointsLine;    // the line at settings.html#points
+};
+
+PageWords wordsOf(ui::Language language)
+{
+    if (language == ui::Language::English)
+        return {"Help page", "Maze Help\n", "Maze", "choose How to Use Help from the HELP menu.",
+                {"The Game in Brief", "The Screen"}, "Checkpoints\n"};
+    return {"ヘルプのページ", "迷路 ヘルプ\n", "迷路", "を選ぶと表示されます。",
+            {"ゲームのあらまし", "画面の見かた"}, "チェックポイント数\n"};
+}
+
+// Hiragana, katakana, the ideographs and the full-width forms.
+bool hasJapanese(const QString& text)
+{
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return text.contains(japanese);
+}
+
+}  // namespace
 
 class HelpReaderTest : public QObject {
     Q_OBJECT
@@ -24,15 +61,24 @@ private:
     maze::testing::FakeBoxes boxes_;
     std::unique_ptr<ui::QtHelpService> help_;
     AccessibilityEvents heard_;
+    ui::Language language_ = ui::Language::Japanese;
+    PageWords words_;
 
     // The viewer at its first page, the page holding the keyboard.
     ui::HelpBrowser* openPage()
     {
-        help_ = std::make_unique<ui::QtHelpService>(ui::helpFolders(), &boxes_);
+        help_ = std::make_unique<ui::QtHelpService>(ui::helpFolders(language_), &boxes_);
         help_->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         ui::HelpWindow* window = help_->window();
         if (!QTest::qWaitForWindowActive(window))
             return nullptr;
+        // The language's own help, not the Japanese one standing in for it.
+        if ((QFileInfo(window->collectionFile()).dir().dirName() == QLatin1String("en"))
+            != (language_ == ui::Language::English)) {
+            qWarning("the viewer opened %s, not the help of the language in force",
+                     qPrintable(window->collectionFile()));
+            return nullptr;
+        }
         ui::HelpBrowser* page = window->browser();
         if (!QTest::qWaitFor([page] { return page->source().fileName() == QLatin1String("index.html"); }))
             return nullptr;
@@ -60,7 +106,14 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(AccessibilityEvents::activate()); }
+    void initTestCase()
+    {
+        // The game's start puts the desktop's language in place so.
+        QVERIFY(ui::installLanguage(*qApp, ui::systemLanguage()));
+        language_ = ui::languageInForce();
+        words_ = wordsOf(language_);
+        QVERIFY(AccessibilityEvents::activate());
+    }
     void cleanupTestCase() { AccessibilityEvents::deactivate(); }
     void cleanup()
     {
@@ -76,15 +129,15 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(page);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Document);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("ヘルプのページ"));
+        QCOMPARE(face->text(QAccessible::Name), words_.name);
         QVERIFY(face->state().readOnly && face->state().focusable && face->state().focused);
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
         const QString whole = page->document()->toPlainText();
         QCOMPARE(text->characterCount(), int(whole.size()));
         QCOMPARE(text->text(0, text->characterCount()), whole);
-        QVERIFY(whole.startsWith(QStringLiteral("迷路 ヘルプ")));
-        QVERIFY(whole.trimmed().endsWith(QStringLiteral("を選ぶと表示されます。")));
+        QVERIFY(whole.startsWith(words_.firstLine));
+        QVERIFY(whole.trimmed().endsWith(words_.lastWords));
         QCOMPARE(text->cursorPosition(), 0);
     }
 
@@ -98,7 +151,7 @@ private slots:
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page)->textInterface();
         int start = 0, end = 0;
         QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
-        QCOMPARE(line, QStringLiteral("迷路 ヘルプ\n"));
+        QCOMPARE(line, words_.firstLine);
         QString read = line;
         int lines = 1;
         while (end < text->characterCount() && lines < 1000) {
@@ -126,11 +179,12 @@ private slots:
         QCOMPARE(page->textCursor().position(), 5);
         QTest::keyClick(page, Qt::Key_Right);
         QCOMPARE(text->cursorPosition(), 6);
-        text->setSelection(0, 0, 2);
-        QCOMPARE(page->textCursor().selectedText(), QStringLiteral("迷路"));
+        const int length = int(words_.firstWord.size());
+        text->setSelection(0, 0, length);
+        QCOMPARE(page->textCursor().selectedText(), words_.firstWord);
         int start = -1, end = -1;
         text->selection(0, &start, &end);
-        QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
     }
 
     // Tab goes from link to link, each said; Return follows the link, whose
@@ -140,12 +194,21 @@ private slots:
     {
         ui::HelpBrowser* page = openPage();
         QVERIFY(page);
-        QTest::keyClick(page, Qt::Key_Tab);
-        QTRY_COMPARE(said(), QStringList{QStringLiteral("リンク ゲームのあらまし")});
-        heard_.clear();
-        QTest::keyClick(page, Qt::Key_Tab);
-        QTRY_COMPARE(said(), QStringList{QStringLiteral("リンク 画面の見かた")});
-        QCOMPARE(page->textCursor().selectedText(), QStringLiteral("画面の見かた"));
+        for (const QString& link : words_.links) {
+            heard_.clear();
+            QTest::keyClick(page, Qt::Key_Tab);
+            QTRY_COMPARE(said().size(), qsizetype(1));
+            const QString words = said().constFirst();
+            QCOMPARE(page->textCursor().selectedText(), link);
+            // The link's words, told as a link in the page's language.
+            if (language_ == ui::Language::Japanese) {
+                QCOMPARE(words, QStringLiteral("リンク ") + link);
+                continue;
+            }
+            QVERIFY2(words.endsWith(u' ' + link), qPrintable(words));
+            QEXPECT_FAIL("", "the viewer tells a link by the Japanese word リンク in English as well", Continue);
+            QVERIFY2(!hasJapanese(words), qPrintable(words));
+        }
         heard_.clear();
         QTest::keyClick(page, Qt::Key_Return);
         QCOMPARE(page->source().fileName(), QStringLiteral("screen.html"));
@@ -159,7 +222,7 @@ private slots:
         QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(page->source().fileName(), QStringLiteral("index.html"));
         // Back at the link it left by, as web browsers come back.
-        QCOMPARE(page->textCursor().selectedText(), QStringLiteral("画面の見かた"));
+        QCOMPARE(page->textCursor().selectedText(), words_.links.constLast());
         QTRY_COMPARE(said(), QStringList{page->document()->toPlainText()});
     }
 
@@ -194,7 +257,7 @@ private slots:
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page)->textInterface();
         int start = 0, end = 0;
         QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("チェックポイント数\n"));
+                 words_.pointsLine);
     }
 };
 

@@ -321,6 +321,10 @@ choose &quot;Start Game&quot;.</translation>
         <source>キーワードの一覧</source>
         <translation>List of keywords</translation>
     </message>
+    <message>
+        <source>リンク %1</source>
+        <translation>Link %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -466,6 +470,18 @@ choose &quot;Start Game&quot;.</translation>
     <message>
         <source>%1。%2。X %3、Y %4。</source>
         <translation>%1. %2. X %3, Y %4.</translation>
+    </message>
+    <message>
+        <source>壁です。</source>
+        <translation>A wall.</translation>
+    </message>
+    <message>
+        <source>ゲーム中止。</source>
+        <translation>Game stopped.</translation>
+    </message>
+    <message>
+        <source>ゲーム終了。迷路の外に出ました。</source>
+        <translation>Game over. You are out of the maze.</translation>
     </message>
 </context>
 <context>

@@ -369,7 +369,7 @@ void HelpWindow::readNewPage()
 
 void HelpWindow::sayLink(const QString& text)
 {
-    announcer_->say(QStringLiteral("リンク %1").arg(text));
+    announcer_->say(tr("リンク %1").arg(text));
 }
 
 bool HelpWindow::open(const QString& collectionFile)

@@ -66,9 +66,9 @@ const ViewWords& wordsOf(maze::View view) { return kViewWords[static_cast<std::s
 QString remarkWords(maze::Remark remark)
 {
     switch (remark) {
-    case maze::Remark::Wall: return QStringLiteral("壁です。");
-    case maze::Remark::Stopped: return QStringLiteral("ゲーム中止。");
-    case maze::Remark::Finished: return QStringLiteral("ゲーム終了。迷路の外に出ました。");
+    case maze::Remark::Wall: return PlayNarrator::tr("壁です。");
+    case maze::Remark::Stopped: return PlayNarrator::tr("ゲーム中止。");
+    case maze::Remark::Finished: return PlayNarrator::tr("ゲーム終了。迷路の外に出ました。");
     case maze::Remark::Status: break;
     }
     return {};

@@ -206,7 +206,6 @@ private slots:
                 continue;
             }
             QVERIFY2(words.endsWith(u' ' + link), qPrintable(words));
-            QEXPECT_FAIL("", "the viewer tells a link by the Japanese word リンク in English as well", Continue);
             QVERIFY2(!hasJapanese(words), qPrintable(words));
         }
         heard_.clear();

@@ -440,6 +440,36 @@ private slots:
         QVERIFY(spokenStatus(*announcer).startsWith(::english() ? english
                                                           : QString(eastOpen ? "東向き。" : "南向き。")));
     }
+
+    void remarksAreInThePlayersLanguage_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        QTest::newRow("a step into a wall") << false << "A wall." << "壁です。";
+        QTest::newRow("a stopped game") << true << "Game stopped." << "ゲーム中止。";
+    }
+
+    // The short remarks a screen reader hears besides the status.
+    void remarksAreInThePlayersLanguage()
+    {
+        QFETCH(bool, stop);
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        openWindow({{"Xn", "5"}, {"Yn", "5"}, {"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        window_->game().TurnCommand(2, 0);  // north, the maze's top wall ahead
+        auto* announcer = window_->findChild<ui::Announcer*>();
+        QTRY_VERIFY(!spokenStatus(*announcer).isEmpty());
+        if (stop) {
+            action("Pause")->trigger();
+        } else {
+            window_->game().StepForward();
+        }
+        QTRY_VERIFY2(announcer->accessibleName().endsWith(::english() ? english : japanese),
+                     qPrintable(announcer->accessibleName()));
+    }
 };
 
 // "--print-language" prints the language the desktop's settings choose, for the rule's table.

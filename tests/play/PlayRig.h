@@ -119,6 +119,7 @@ private:
         const int index = commandFor(code);
         Game& game = rig_.game;
         switch (steps % 7) {
+        // clang-format off
         case 0: game.KeyCommand(arrowFor(index), 0); game.StepForward(); break;
         case 1: game.KeyCommand(keypadFor(index), 0); game.KeyCommand(vk::Space, 0); break;
         case 2: game.KeyCommand(letterFor(index), 0); game.KeyCommand(vk::Space, kShift); break;
@@ -126,6 +127,7 @@ private:
         case 4: game.KeyCommand(arrowFor(index), kShift); break;
         case 5: game.TurnCommand(index, kShift); break;
         default: game.KeyCommand(keypadFor(index), kShift); break;
+        // clang-format on
         }
         ++steps;
         ASSERT_EQ(rig_.maze.Heading, kHeadingLetters[code]);

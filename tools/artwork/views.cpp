@@ -191,9 +191,11 @@ std::vector<Quad> buildScene(const ViewSpec& view)
 void surfaceCoords(const Quad& q, Vec3 p, double& u, double& v)
 {
     switch (q.axis) {
+    // clang-format off
     case 0: u = p.z - kCellBack; v = p.y; break;
     case 1: u = p.x; v = p.z - kCellBack; break;
     default: u = p.x; v = p.y; break;
+    // clang-format on
     }
 }
 
@@ -403,6 +405,7 @@ ViewSpec specFor(int index)
 {
     ViewSpec view;
     switch (index) {
+    // clang-format off
     case 0: view.wallAhead = true; break;
     case 2: view.wallAhead = true; view.door = true; break;
     case 3: view.eyeZ = 1.0 / 3.0; view.blur = 0.09; break;
@@ -411,6 +414,7 @@ ViewSpec specFor(int index)
     case 6: view.openLeft = true; break;
     case 7: view.openLeft = true; view.openRight = true; break;
     default: break;
+    // clang-format on
     }
     return view;
 }

@@ -32,7 +32,7 @@ struct GameState {
     std::int16_t Xn = 8;         // the maze's width in cells, 5..60
     std::int16_t Yn = 8;         // the maze's height in cells, 5..60
     std::int16_t SepFlag = 0;    // the size chosen: 0 8 x 8, 1 12 x 12, 2 20 x 20, 3 a free size
-    std::int16_t ColorFlag = 0;  // the background: 0 system, 1 white, 2 black, 3 light blue, 4 green, 5 yellow
+    std::int16_t ColorFlag = 0;  // background: 0 system, 1 white, 2 black, 3 light blue, 4 green, 5 yellow
     std::int16_t LdispFlag = 1;  // 1 shows the player's column and row, anything else "?"
     std::int16_t PointKazu = 3;  // how many checkpoints a game has, 0..5
 

@@ -118,8 +118,8 @@ private:
         const int count = rig_.maze.TrackCount();
         const int index = commandFor(code);
         Game& game = rig_.game;
-        switch (steps % 7) {
         // clang-format off
+        switch (steps % 7) {
         case 0: game.KeyCommand(arrowFor(index), 0); game.StepForward(); break;
         case 1: game.KeyCommand(keypadFor(index), 0); game.KeyCommand(vk::Space, 0); break;
         case 2: game.KeyCommand(letterFor(index), 0); game.KeyCommand(vk::Space, kShift); break;
@@ -127,8 +127,8 @@ private:
         case 4: game.KeyCommand(arrowFor(index), kShift); break;
         case 5: game.TurnCommand(index, kShift); break;
         default: game.KeyCommand(keypadFor(index), kShift); break;
-        // clang-format on
         }
+        // clang-format on
         ++steps;
         ASSERT_EQ(rig_.maze.Heading, kHeadingLetters[code]);
         ASSERT_EQ(rig_.state.PosX, x) << "step " << steps;

@@ -37,6 +37,10 @@ check()
 {
     local format
     format="${CLANG_FORMAT:-$(tool clang-format-14 clang-format)}"
+    if [ ! -x "$format" ]; then
+        echo "format: $format is not a program that can be run" >&2
+        return 1
+    fi
     if ! "$format" --version | grep -q 'version 14\.'; then
         echo "format: warning: $format is not clang-format 14, for which the rule is made" >&2
     fi
@@ -52,7 +56,8 @@ check()
 # build compiles and in the game's headers they include.
 addBraces()
 {
-    local tidy apply pattern missing
+    local runner tidy apply pattern missing
+    runner="$(tool run-clang-tidy-14 run-clang-tidy)"
     tidy="$(tool clang-tidy-14 clang-tidy)"
     apply="$(tool clang-apply-replacements-14 clang-apply-replacements)"
     cmake -S "$here" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBUILD_TESTING=ON \
@@ -60,7 +65,7 @@ addBraces()
     # Generated sources (moc files, resources) must exist before the sources can be read.
     cmake --build "$build" -j"$jobs"
     pattern="^$(printf '%s' "$here" | sed 's/[][\.*^$()+?{}|]/\\&/g')/($(IFS='|'; echo "${folders[*]}"))/"
-    "$(tool run-clang-tidy-14 run-clang-tidy)" -p "$build" -j "$jobs" -quiet \
+    "$runner" -p "$build" -j "$jobs" -quiet \
         -clang-tidy-binary "$tidy" -clang-apply-replacements-binary "$apply" \
         -checks='-*,readability-braces-around-statements' -header-filter="$pattern" -fix "$pattern" \
         >"$build/format-braces.log" 2>&1 || {

@@ -137,9 +137,11 @@ void Game::ShowCorridorView()
     bool left = false;
     bool right = false;
     switch (maze_.Heading) {
+    // clang-format off
     case 'N': left = westOpen; right = eastOpen; break;
     case 'S': left = eastOpen; right = westOpen; break;
     case 'E': left = northOpen; right = southOpen; break;
+    // clang-format on
     default:
         DALVO_ASSERT(maze_.Heading == 'W');
         left = southOpen;

@@ -38,6 +38,8 @@ PACKAGES=(
   weston qt6-wayland
   # checks of the installed files and the Debian package
   desktop-file-utils appstream lintian dpkg-dev file man-db
+  # the formatting rule and its check (scripts/format.sh)
+  clang-format clang-tidy clang-tools
 )
 
 missing=()

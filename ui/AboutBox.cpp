@@ -16,6 +16,7 @@ namespace ui {
 namespace {
 
 // The outlines, black on the box's light grey: the title's rounded, the author's square.
+// clang-format off
 constexpr ShapeDesign kTitleFrame{.name = "Shape1", .kind = Shape::Kind::RoundedRectangle,
                                   .place = {240, 72, 3180, 732}, .ink = kDesignedInk};
 constexpr ShapeDesign kAuthorFrame{.name = "Shape2", .kind = Shape::Kind::Rectangle,
@@ -33,6 +34,7 @@ constexpr LabelDesign kVersion{.name = "Label1_1", .place = {1080, 432, 2244, 31
 constexpr LabelDesign kAuthor{.name = "Label2", .place = {864, 960, 2280, 612},
                               .caption = QT_TRANSLATE_NOOP("Layout", "迷路ゲーム Dalvo\n© 2026 Dalvo"), .text = kDesignedInk,
                               .face = Face::Times, .points = 12};
+// clang-format on
 
 }  // namespace
 

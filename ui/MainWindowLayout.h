@@ -28,6 +28,7 @@ inline constexpr TwipsBox kPicture1{3348, 252, kMapSide, kMapSide};
 inline constexpr double kExitLeft = 7668;
 inline constexpr double kExitTop = 4320;
 
+// clang-format off
 // The labels, each array in index order.
 inline constexpr LabelDesign kLabel3[9] = {
     {.name = "Label3(0)", .place = {1332, 324, 132, 240}, .background = filled(maze::colour::Yellow),
@@ -203,5 +204,6 @@ inline constexpr MenuDesign kGameMenu{&MainWindowControls::gameMenu, QT_TRANSLAT
 inline constexpr MenuEntry kSettingsEntry{.action = &MainWindowControls::Set_Data, .caption = QT_TRANSLATE_NOOP("Layout", "設定"),
                                           .name = "Set_Data"};
 inline constexpr MenuDesign kHelpMenu{&MainWindowControls::helpMenu, "HELP", "help", kHelpEntries};
+// clang-format on
 
 }  // namespace ui::form1

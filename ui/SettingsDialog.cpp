@@ -93,6 +93,7 @@ QString indexed(const char* name, int index)
 }
 
 // The outlines of the size group, of the fields and of the checkpoint count.
+// clang-format off
 constexpr ShapeDesign kShape1{.name = "Shape1", .place = {60, 360, 3024, 1632}};
 constexpr ShapeDesign kShape2{.name = "Shape2", .place = {1584, 576, 1380, 1332}};
 constexpr ShapeDesign kShape3{.name = "Shape3", .place = {3180, 1440, 2292, 492}};
@@ -109,6 +110,7 @@ constexpr LabelDesign kLabel1[4] = {
     {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = QT_TRANSLATE_NOOP("Layout", "チェックポイント数"),
      .background = kWindowFill, .face = Face::Mincho, .points = 9, .align = Align::Centre},
 };
+// clang-format on
 
 }  // namespace
 

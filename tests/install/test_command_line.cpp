@@ -194,6 +194,7 @@ void CommandLineTest::displayCheck_data()
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<bool>("refused");
 
+    // clang-format off
     QTest::newRow("X session") << "-" << ":0" << "" << false;
     QTest::newRow("Wayland session") << "-" << "" << "wayland-0" << false;
     QTest::newRow("neither") << "-" << "" << "" << true;
@@ -208,6 +209,7 @@ void CommandLineTest::displayCheck_data()
     QTest::newRow("Wayland, else X") << "wayland;xcb" << ":0" << "" << false;
     QTest::newRow("X, else offscreen") << "xcb;offscreen" << "" << "" << false;
     QTest::newRow("neither of two") << "wayland;xcb" << "" << "" << true;
+    // clang-format on
 }
 
 void CommandLineTest::displayCheck()

@@ -97,6 +97,7 @@ TEST_P(PlacePointsCases, SpacesTheDepthsEvenlyAndFindsTheirCells)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Routes, PlacePointsCases,
     ::testing::Values(
@@ -107,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"OneHalfWay", shortestRoute(), 5, 5, 1, {{4, {4, 1}}}},
         Placement{"None", shortestRoute(), 5, 5, 0, {}}),
     [](const auto& tested) { return tested.param.name; });
+// clang-format on
 
 class Shuffle : public ::testing::Test {
 protected:
@@ -276,6 +278,7 @@ const std::string kAllClearedBox = "全てのチェックポイントはクリ�
 const std::vector<std::string> kAllClearedPanel = {"全てのチェックポイントはクリア",
                                                    "しました。出口は開かれました。"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckPointTransitions,
     ::testing::Values(
@@ -311,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kAllClearedPanel, 5},
         Transition{"CellOffTheGridDoesNothing", 3, 0, 0, {-1, 70}, "", {}, 0}),
     [](const auto& tested) { return tested.param.name; });
+// clang-format on
 
 }  // namespace
 }  // namespace maze

@@ -81,6 +81,7 @@ TEST_P(ScriptedWalks, FollowsTheDirectionTableCellByCell)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     FiveByFive, ScriptedWalks,
     ::testing::Values(
@@ -113,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Rows{{-2, -2, -2, 0, 0}, {-2, -2, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
                           {0, 0, 0, 0, 0}}}),
     [](const auto& tested) { return tested.param.name; });
+// clang-format on
 
 struct DirectionCase {
     std::vector<double> toCentre;  // two steps that reach cell (2, 2)

@@ -118,6 +118,7 @@ private:
         const int count = rig_.maze.TrackCount();
         const int index = commandFor(code);
         Game& game = rig_.game;
+        // clang-format off
         switch (steps % 7) {
         case 0: game.KeyCommand(arrowFor(index), 0); game.StepForward(); break;
         case 1: game.KeyCommand(keypadFor(index), 0); game.KeyCommand(vk::Space, 0); break;
@@ -127,6 +128,7 @@ private:
         case 5: game.TurnCommand(index, kShift); break;
         default: game.KeyCommand(keypadFor(index), kShift); break;
         }
+        // clang-format on
         ++steps;
         ASSERT_EQ(rig_.maze.Heading, kHeadingLetters[code]);
         ASSERT_EQ(rig_.state.PosX, x) << "step " << steps;

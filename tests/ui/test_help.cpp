@@ -180,6 +180,7 @@ private slots:
     {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("found");  // relative to the scratch folder, "" for none
+        // clang-format off
         QTest::newRow("the game's name") << "Dalvo.hlp" << "first/dalvo.QHC";
         QTest::newRow("upper case") << "DALVO.HLP" << "first/dalvo.QHC";
         QTest::newRow("no extension") << "dalvo" << "first/dalvo.QHC";
@@ -188,6 +189,7 @@ private slots:
         QTest::newRow("not a collection") << "Notes.hlp" << "";
         QTest::newRow("missing") << "Missing.hlp" << "";
         QTest::newRow("empty name") << "" << "";
+        // clang-format on
     }
 
     void findingTheHelpFile()

@@ -324,9 +324,11 @@ private slots:
     {
         QTest::addColumn<QString>("owner");
         QTest::addColumn<QString>("activeAfter");
+        // clang-format off
         QTest::newRow("a window of its own, as the help") << "none" << "main";
         QTest::newRow("a dialog over the main window") << "main" << "main";
         QTest::newRow("a box over another window") << "other" << "other";
+        // clang-format on
     }
 
     void aClosedWindowHandsTheKeyboardBack()
@@ -362,9 +364,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
+        // clang-format off
         QTest::newRow("start a game") << "START" << "ゲーム開始" << QKeySequence(Qt::CTRL | Qt::Key_N);
         QTest::newRow("help contents") << "Index" << "目次" << QKeySequence(Qt::Key_F1);
         QTest::newRow("leave the program") << "FIN" << "終了" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        // clang-format on
     }
 
     void shortcutsBesideTheCaptions()

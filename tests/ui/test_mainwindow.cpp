@@ -151,9 +151,11 @@ private slots:
         QTest::addColumn<QString>("yn");
         QTest::addColumn<QString>("shownX");
         QTest::addColumn<QString>("shownY");
+        // clang-format off
         QTest::newRow("nothing stored") << QString() << QString() << "8" << "8";
         QTest::newRow("12 x 7") << "12" << "7" << "12" << "7";
         QTest::newRow("60 x 5") << "60" << "5" << "60" << "5";
+        // clang-format on
     }
 
     void sizeLabelsShowStoredSize()

@@ -281,11 +281,15 @@ private slots:
                     QTest::addRow("%s: main window %s, colour %s", scheme, name, flag)
                         << scheme << "main" << flag << name;
             }
-            for (const char* name : {"Shape1", "Shape2", "Shape3"})
+            // clang-format off
+            for (const char* name : {"Shape1", "Shape2", "Shape3"}) {
                 QTest::addRow("%s: settings %s", scheme, name) << scheme << "settings" << "0" << name;
-            for (const char* name : {"Shape1", "Shape2"})
+            }
+            for (const char* name : {"Shape1", "Shape2"}) {
                 QTest::addRow("%s: About box %s", scheme, name) << scheme << "about" << "0" << name;
+            }
             QTest::addRow("%s: splash border", scheme) << scheme << "splash" << "0" << "";
+            // clang-format on
         });
     }
 

@@ -313,8 +313,10 @@ private slots:
     {
         QTest::addColumn<QString>("position");  // LdispFlag
         QTest::addColumn<QString>("status");
+        // clang-format off
         QTest::newRow("position shown") << "1" << "西向き。前は壁。X 1、Y 1。";
         QTest::newRow("position hidden") << "0" << "西向き。前は壁。";
+        // clang-format on
     }
 
     // From the entrance facing east, back is the edge of the maze.

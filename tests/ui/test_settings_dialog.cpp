@@ -205,6 +205,7 @@ private slots:
         QTest::addColumn<QString>("pointText");
         QTest::addColumn<bool>("rangeMessage");
 
+        // clang-format off
         QTest::newRow("first run") << 1 << 0 << 8 << 8 << 0 << 3
                                    << true << 0 << "" << "" << 0 << "3" << false;
         QTest::newRow("12 x 12, yellow, no position") << 0 << 1 << 12 << 12 << 5 << 0
@@ -227,6 +228,7 @@ private slots:
                                    << true << 0 << "" << "" << 0 << "0" << true;
         QTest::newRow("checkpoints negative") << 1 << 0 << 8 << 8 << 0 << -3
                                    << true << 0 << "" << "" << 0 << "0" << true;
+        // clang-format on
     }
 
     void initialisation()
@@ -330,6 +332,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("two digits") << "42" << "42";
         QTest::newRow("letters between") << "1a2" << "12";
         QTest::newRow("letters only") << "abc" << "";
@@ -337,6 +340,7 @@ private slots:
         QTest::newRow("sign and blank") << "- 7" << "7";
         QTest::newRow("point") << "5.5" << "55";
         QTest::newRow("full-width digit") << "３4" << "4";
+        // clang-format on
     }
 
     void typingIntoASizeField()
@@ -369,10 +373,12 @@ private slots:
     {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("digits") << "42" << "42";
         QTest::newRow("digits and letters") << "4x" << "";
         QTest::newRow("negative") << "-5" << "";
         QTest::newRow("too long") << "123" << "12";
+        // clang-format on
     }
 
     void pastingKeepsTheFieldToDigits()
@@ -429,6 +435,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("messages");
+        // clang-format off
         QTest::newRow("zero") << "0" << "5" << true;
         QTest::newRow("too large") << "75" << "5" << true;
         QTest::newRow("just too small") << "4" << "5" << true;
@@ -436,6 +443,7 @@ private slots:
         QTest::newRow("largest") << "60" << "60" << false;
         QTest::newRow("just too large") << "61" << "5" << true;
         QTest::newRow("empty") << "" << "" << false;
+        // clang-format on
     }
 
     void leavingASizeField()
@@ -464,6 +472,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("message");
         QTest::addColumn<int>("points");  // after OK
+        // clang-format off
         QTest::newRow("in range") << "4" << "4" << false << 4;
         QTest::newRow("zero") << "0" << "0" << false << 0;
         QTest::newRow("too many") << "7" << "0" << true << 0;
@@ -471,6 +480,7 @@ private slots:
         QTest::newRow("a sign") << "-" << "-" << false << 0;
         QTest::newRow("second digit refused") << "23" << "2" << false << 2;
         QTest::newRow("deleted") << "" << "0" << false << 0;
+        // clang-format on
     }
 
     void theCheckpointField()
@@ -510,6 +520,7 @@ private slots:
         QTest::addColumn<bool>("leaveCheck");  // the messages of leaving a size field
         QTest::addColumn<bool>("fallback");    // the messages of OK's own check
 
+        // clang-format off
         QTest::newRow("8 x 8") << 0 << "" << "" << true << 0 << -1 << "click" << 0 << 8 << 8 << 4
                                << false << false;
         QTest::newRow("12 x 12") << 1 << "" << "" << false << 1 << -1 << "click" << 1 << 12 << 12
@@ -551,6 +562,7 @@ private slots:
         QTest::newRow("focus in X, too large, mouse") << 3 << "75" << "12" << true << 0 << 0
                                                       << "mouse" << 3 << 5 << 12 << 4 << true
                                                       << false;
+        // clang-format on
     }
 
     void ok()
@@ -750,9 +762,11 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("X") << "Text1_0" << "迷路の大きさ X";
         QTest::newRow("Y") << "Text1_1" << "迷路の大きさ Y";
         QTest::newRow("checkpoints") << "Text2" << "チェックポイント数";
+        // clang-format on
     }
 
     void everyFieldHasAnAccessibleName()

@@ -191,11 +191,13 @@ std::vector<Quad> buildScene(const ViewSpec& view)
 // Coordinates of a point on its quad: u runs along the surface, v across it.
 void surfaceCoords(const Quad& q, Vec3 p, double& u, double& v)
 {
+    // clang-format off
     switch (q.axis) {
     case 0: u = p.z - kCellBack; v = p.y; break;
     case 1: u = p.x; v = p.z - kCellBack; break;
     default: u = p.x; v = p.y; break;
     }
+    // clang-format on
 }
 
 Hit trace(const std::vector<Quad>& quads, Vec3 eye, Vec3 dir)
@@ -403,6 +405,7 @@ QImage render(const ViewSpec& view, int size)
 ViewSpec specFor(int index)
 {
     ViewSpec view;
+    // clang-format off
     switch (index) {
     case 0: view.wallAhead = true; break;
     case 2: view.wallAhead = true; view.door = true; break;
@@ -413,6 +416,7 @@ ViewSpec specFor(int index)
     case 7: view.openLeft = true; view.openRight = true; break;
     default: break;
     }
+    // clang-format on
     return view;
 }
 

@@ -40,6 +40,29 @@ HelpWindow::~HelpWindow()
 
 void HelpWindow::buildWindow()
 {
+    // Built in the order that Tab goes through the window's controls.
+    const Navigation navigation = buildToolBar();
+    auto* splitter = new QSplitter(this);
+    tabs_ = new QTabWidget(splitter);
+    tabs_->setObjectName(QStringLiteral("helpTabs"));
+    tabs_->insertTab(kContentsTab, buildContentsTab(), tr("目次"));
+    tabs_->insertTab(kIndexTab, buildIndexTab(), tr("キーワード"));
+
+    browser_ = new HelpBrowser(splitter);
+    browser_->setAccessibleName(tr("ヘルプのページ"));
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 3);
+    setCentralWidget(splitter);
+
+    announcer_ = new Announcer(this);
+    connectReading();
+    connectNavigation(navigation);
+    connectIndexFilter();
+}
+
+HelpWindow::Navigation HelpWindow::buildToolBar()
+{
     auto* bar = addToolBar(tr("ナビゲーション"));
     bar->setObjectName(QStringLiteral("helpToolBar"));
     bar->setMovable(false);
@@ -58,55 +81,63 @@ void HelpWindow::buildWindow()
     closing->setObjectName(QStringLiteral("helpClose"));
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
     connect(closing, &QAction::triggered, this, &QWidget::close);
+    return {back, forward, usage};
+}
 
-    auto* splitter = new QSplitter(this);
-    tabs_ = new QTabWidget(splitter);
-    tabs_->setObjectName(QStringLiteral("helpTabs"));
-
-    auto* contentsPage = new QWidget;
-    contentsLayout_ = new QVBoxLayout(contentsPage);
-    noContents_ = new QLabel(tr("ヘルプファイルが開かれていません。"), contentsPage);
+QWidget* HelpWindow::buildContentsTab()
+{
+    // The note stands until a help file's contents view takes its place.
+    auto* page = new QWidget;
+    contentsLayout_ = new QVBoxLayout(page);
+    noContents_ = new QLabel(tr("ヘルプファイルが開かれていません。"), page);
     noContents_->setWordWrap(true);
     contentsLayout_->addWidget(noContents_);
     contentsLayout_->addStretch();
-    tabs_->insertTab(kContentsTab, contentsPage, tr("目次"));
+    return page;
+}
 
-    auto* indexPage = new QWidget;
-    indexLayout_ = new QVBoxLayout(indexPage);
-    indexLayout_->addWidget(new QLabel(tr("調べたい言葉を入力してください:"), indexPage));
-    filter_ = new QLineEdit(indexPage);
+QWidget* HelpWindow::buildIndexTab()
+{
+    // The note stands until a help file's keyword list takes its place.
+    auto* page = new QWidget;
+    indexLayout_ = new QVBoxLayout(page);
+    indexLayout_->addWidget(new QLabel(tr("調べたい言葉を入力してください:"), page));
+    filter_ = new QLineEdit(page);
     filter_->setObjectName(QStringLiteral("indexFilter"));
     filter_->setAccessibleName(tr("調べたい言葉"));
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
     indexLayout_->addWidget(filter_);
-    noIndex_ = new QLabel(tr("ヘルプファイルが開かれていません。"), indexPage);
+    noIndex_ = new QLabel(tr("ヘルプファイルが開かれていません。"), page);
     noIndex_->setWordWrap(true);
     indexLayout_->addWidget(noIndex_);
     indexLayout_->addStretch();
-    tabs_->insertTab(kIndexTab, indexPage, tr("キーワード"));
+    return page;
+}
 
-    browser_ = new HelpBrowser(splitter);
-    browser_->setAccessibleName(tr("ヘルプのページ"));
-    splitter->addWidget(tabs_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 3);
-    setCentralWidget(splitter);
-
-    announcer_ = new Announcer(this);
+void HelpWindow::connectReading()
+{
     connect(browser_, &HelpBrowser::newPage, this, &HelpWindow::readNewPage);
     connect(browser_, &HelpBrowser::linkReached, this, &HelpWindow::sayLink);
+}
 
-    connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
-    connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
-    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+void HelpWindow::connectNavigation(const Navigation& navigation)
+{
+    connect(navigation.back, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(navigation.forward, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, navigation.back, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, navigation.forward, &QAction::setEnabled);
     connect(firstPage_, &QAction::triggered, this, [this] { showContents(); });
-    connect(usage, &QAction::triggered, this, &HelpWindow::showViewerHelp);
+    connect(navigation.usage, &QAction::triggered, this, &HelpWindow::showViewerHelp);
+}
+
+void HelpWindow::connectIndexFilter()
+{
     connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
     connect(filter_, &QLineEdit::returnPressed, this, [this] {
-        if (engine_)
+        if (engine_) {
             engine_->indexWidget()->activateCurrentItem();
+        }
     });
 }
 
@@ -114,8 +145,9 @@ void HelpWindow::readNewPage()
 {
     // A screen reader keeps quiet when the page it reads is replaced under
     // it (a followed link, back, forward): the new page is read out to it.
-    if (browser_->hasFocus())
+    if (browser_->hasFocus()) {
         announcer_->say(browser_->document()->toPlainText());
+    }
 }
 
 void HelpWindow::sayLink(const QString& text)
@@ -127,40 +159,62 @@ bool HelpWindow::open(const QString& collectionFile)
 {
     const QString file = QFileInfo(collectionFile).absoluteFilePath();
     if (engine_ && file == collection_) {
-        if (helpIsReadable(*engine_))
+        if (helpIsReadable(*engine_)) {
             return true;
+        }
         closeEngine();
         return false;
     }
     closeEngine();
-    if (!isPlainFile(file))
-        return false;
-
-    auto* engine = new QHelpEngine(file, this);
-    engine->setReadOnly(true);
-    // A collection that opens may still name page files that are missing,
-    // broken or no files at all; the viewer would show nothing but its contents.
-    if (!engine->setupData() || !helpIsReadable(*engine)) {
-        delete engine;
+    QHelpEngine* engine = startEngine(file);
+    if (!engine) {
         return false;
     }
     engine_ = engine;
     collection_ = file;
     contentsReady_ = false;
     browser_->setEngine(engine);
+    followModels(*engine);
+    placeContents(*engine);
+    placeIndex(*engine);
+    firstPage_->setEnabled(true);
+    return true;
+}
 
+QHelpEngine* HelpWindow::startEngine(const QString& file)
+{
+    if (!isPlainFile(file)) {
+        return nullptr;
+    }
+    auto* engine = new QHelpEngine(file, this);
+    engine->setReadOnly(true);
+    // A collection that opens may still name page files that are missing,
+    // broken or no files at all; the viewer would show nothing but its contents.
+    if (!engine->setupData() || !helpIsReadable(*engine)) {
+        delete engine;
+        return nullptr;
+    }
+    return engine;
+}
+
+void HelpWindow::followModels(QHelpEngine& engine)
+{
     // The models fill in on a worker thread after the set-up.
-    connect(engine->contentModel(), &QHelpContentModel::contentsCreationStarted, this,
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreationStarted, this,
             [this] { contentsReady_ = false; });
-    connect(engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         contentsReady_ = true;
-        if (firstPagePending_)
+        if (firstPagePending_) {
             openFirstPage();
+        }
     });
-    connect(engine->indexModel(), &QHelpIndexModel::indexCreated, this,
+    connect(engine.indexModel(), &QHelpIndexModel::indexCreated, this,
             [this] { filterIndex(filter_->text()); });
+}
 
-    QHelpContentWidget* contents = engine->contentWidget();
+void HelpWindow::placeContents(QHelpEngine& engine)
+{
+    QHelpContentWidget* contents = engine.contentWidget();
     contents->setObjectName(QStringLiteral("helpContents"));
     contents->setHeaderHidden(true);
     contents->setAccessibleName(tr("目次"));
@@ -170,11 +224,15 @@ bool HelpWindow::open(const QString& collectionFile)
     // One click shows the entry, as the viewer's instructions say; the
     // keyboard moves through the entries and opens one with Return.
     connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index)) {
             showDocument(item->url());
+        }
     });
+}
 
-    QHelpIndexWidget* index = engine->indexWidget();
+void HelpWindow::placeIndex(QHelpEngine& engine)
+{
+    QHelpIndexWidget* index = engine.indexWidget();
     index->setObjectName(QStringLiteral("helpIndex"));
     index->setAccessibleName(tr("キーワードの一覧"));
     noIndex_->hide();
@@ -183,17 +241,17 @@ bool HelpWindow::open(const QString& collectionFile)
             [this](const QHelpLink& link, const QString&) { showDocument(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink>& links, const QString&) {
-                if (!links.isEmpty())
+                if (!links.isEmpty()) {
                     showDocument(links.front().url);
+                }
             });
-    firstPage_->setEnabled(true);
-    return true;
 }
 
 void HelpWindow::closeEngine()
 {
-    if (!engine_)
+    if (!engine_) {
         return;
+    }
     browser_->setEngine(nullptr);
     // The views go before the engine that owns their models.
     delete engine_->contentWidget();
@@ -211,13 +269,15 @@ void HelpWindow::closeEngine()
 void HelpWindow::showContents()
 {
     tabs_->setCurrentIndex(kContentsTab);
-    if (!engine_)
+    if (!engine_) {
         return;
+    }
     engine_->contentWidget()->setFocus();
-    if (contentsReady_)
+    if (contentsReady_) {
         openFirstPage();
-    else
+    } else {
         firstPagePending_ = true;
+    }
 }
 
 void HelpWindow::openFirstPage()
@@ -226,8 +286,9 @@ void HelpWindow::openFirstPage()
     QHelpContentModel* model = engine_->contentModel();
     const QModelIndex first = model->index(0, 0);
     const QHelpContentItem* item = model->contentItemAt(first);
-    if (!item)
+    if (!item) {
         return;
+    }
     QHelpContentWidget* contents = engine_->contentWidget();
     contents->expand(first);
     contents->setCurrentIndex(first);
@@ -245,8 +306,9 @@ void HelpWindow::showIndex(const QString& keyword)
 
 void HelpWindow::filterIndex(const QString& text)
 {
-    if (engine_)
+    if (engine_) {
         engine_->indexWidget()->filterIndices(text);
+    }
 }
 
 void HelpWindow::showViewerHelp()

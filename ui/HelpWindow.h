@@ -46,7 +46,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The toolbar's buttons that act on the pages once the browser is there.
+    struct Navigation {
+        QAction* back;
+        QAction* forward;
+        QAction* usage;
+    };
+
     void buildWindow();
+    Navigation buildToolBar();
+    QWidget* buildContentsTab();
+    QWidget* buildIndexTab();
+    void connectReading();
+    void connectNavigation(const Navigation& navigation);
+    void connectIndexFilter();
+
+    QHelpEngine* startEngine(const QString& file);
+    void followModels(QHelpEngine& engine);
+    void placeContents(QHelpEngine& engine);
+    void placeIndex(QHelpEngine& engine);
     void closeEngine();
     void openFirstPage();
     void showDocument(const QUrl& url);

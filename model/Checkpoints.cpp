@@ -6,18 +6,18 @@
 #include <string>
 #include <utility>
 
+#include "model/Assert.h"
 #include "model/Texts.h"
 
 namespace maze {
 
-const Rgb kPointColours[kMaxPoints + 1] = {0, 0x0040C0, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00};
-
 namespace {
 
-// The checkpoint tables hold five entries; a setting outside 0..5 uses what fits.
+// The checkpoint tables hold five entries in play.
 int pointCount(const GameState& state)
 {
-    return std::clamp<int>(state.PointKazu, 0, kMaxPoints);
+    DALVO_ASSERT(settingOf(SettingName::PointKazu).holds(state.PointKazu));
+    return state.PointKazu;
 }
 
 std::string heading(int n)
@@ -105,8 +105,9 @@ void PlacePoints(std::int16_t exitDepth, GameState& state, const Maze& maze)
     for (int j = 1; j <= count; ++j) {
         state.PointDepth[j] = static_cast<std::int16_t>(j * spacing);
     }
-    const int w = std::clamp<int>(state.Xn, 0, kMaxSide);
-    const int h = std::clamp<int>(state.Yn, 0, kMaxSide);
+    DALVO_ASSERT(fitsTheGrids(state));
+    const int w = state.Xn;
+    const int h = state.Yn;
     for (int y = 1; y <= h; ++y) {
         for (int x = 1; x <= w; ++x) {
             const std::int16_t depth = maze.Cell[y][x];

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "model/Canvas.h"
 #include "model/GameState.h"
 #include "model/Messages.h"
+#include "model/Palette.h"
 #include "model/Random.h"
 
 namespace maze {
 
-// The colour of the mark of checkpoint 1..5 (index 0 unused), 0x00BBGGRR.
-extern const Rgb kPointColours[kMaxPoints + 1];
+// Every checkpoint has the colour of its mark.
+static_assert(std::size(kPointColours) == kMaxPoints + 1);
 
 void PlacePoints(std::int16_t exitDepth, GameState& state, const Maze& maze);
 void ShufflePoints(GameState& state, RandomSource& random);

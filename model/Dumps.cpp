@@ -1,18 +1,14 @@
 // Prints the depth grid and the wall grid, one printed line per maze row.
 #include "model/Dumps.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "model/Assert.h"
 
 namespace maze {
 
 namespace {
-
-int usedSide(std::int16_t side)
-{
-    return std::clamp<int>(side, 0, kMaxSide);
-}
 
 // A closed cell shows as " -02", a depth as " 007"; long numbers keep every digit.
 void appendDepth(std::string& line, std::int16_t value)
@@ -36,8 +32,9 @@ void appendWall(std::string& line, std::uint8_t value)
 template <typename Append, typename Grid>
 void dumpGrid(const GameState& state, const Grid& grid, TextPanel& panel, Append append)
 {
-    const int w = usedSide(state.Xn);
-    const int h = usedSide(state.Yn);
+    DALVO_ASSERT(fitsTheGrids(state));
+    const int w = state.Xn;
+    const int h = state.Yn;
     panel.clear();
     std::string line;
     for (int y = 1; y <= h; ++y) {

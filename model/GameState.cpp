@@ -1,25 +1,16 @@
 // The two resets that every new game runs before its maze is built.
 #include "model/GameState.h"
 
-#include <algorithm>
+#include "model/Assert.h"
 
 namespace maze {
 
-namespace {
-
-// The grids hold at most a 60 x 60 maze; a size outside that is cut down so
-// that no reset writes beyond the sentinel ring.
-int usedSide(std::int16_t side)
-{
-    return std::clamp<int>(side, 0, kMaxSide);
-}
-
-}  // namespace
-
 void ClearBoard(GameState& state, Maze& maze)
 {
-    const int w = usedSide(state.Xn);
-    const int h = usedSide(state.Yn);
+    // The grids hold at most a 60 x 60 maze with its ring.
+    DALVO_ASSERT(fitsTheGrids(state));
+    const int w = state.Xn;
+    const int h = state.Yn;
     for (int y = 1; y <= h; ++y) {
         for (int x = 1; x <= w; ++x) {
             maze.Wall[y][x] = 0;
@@ -32,8 +23,10 @@ void ClearBoard(GameState& state, Maze& maze)
 
 void ResetCells(const GameState& state, Maze& maze)
 {
-    const int w = usedSide(state.Xn);
-    const int h = usedSide(state.Yn);
+    // The grids hold at most a 60 x 60 maze with its ring.
+    DALVO_ASSERT(fitsTheGrids(state));
+    const int w = state.Xn;
+    const int h = state.Yn;
     for (int y = 1; y <= h; ++y) {
         for (int x = 1; x <= w; ++x) {
             maze.Cell[y][x] = kUnentered;

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Settings.h"
+
 namespace maze {
 
 // Colours are 24-bit values written 0x00BBGGRR.
 using Rgb = std::uint32_t;
 
-inline constexpr int kGridSize = 62;      // 60 cells and one ring of sentinels around them
-inline constexpr int kMinSide = 5;
-inline constexpr int kMaxSide = 60;
-inline constexpr int kMaxPoints = 5;
+inline constexpr int kGridSize = kMaxSide + 2;  // 60 cells and one ring of sentinels around them
 
 // Values of the depth grid.
 inline constexpr std::int16_t kBorder = -1;      // the sentinel ring
@@ -28,13 +27,17 @@ inline constexpr std::uint8_t kSouthWall = 2;
 
 // Values that live for the whole run of the program.
 struct GameState {
-    // the six settings, with their defaults
-    std::int16_t Xn = 8;         // the maze's width in cells, 5..60
-    std::int16_t Yn = 8;         // the maze's height in cells, 5..60
-    std::int16_t SepFlag = 0;    // the size chosen: 0 8 x 8, 1 12 x 12, 2 20 x 20, 3 a free size
-    std::int16_t ColorFlag = 0;  // the background: 0 system, 1 white, 2 black, 3 light blue, 4 green, 5 yellow
-    std::int16_t LdispFlag = 1;  // 1 shows the player's column and row, anything else "?"
-    std::int16_t PointKazu = 3;  // how many checkpoints a game has, 0..5
+    // the six settings, with their defaults from the table of settings
+    std::int16_t Xn = settingOf(SettingName::Xn).fallback;  // the maze's width in cells, 5..60
+    std::int16_t Yn = settingOf(SettingName::Yn).fallback;  // the maze's height in cells, 5..60
+    // the size chosen: 0 8 x 8, 1 12 x 12, 2 20 x 20, 3 a free size
+    std::int16_t SepFlag = settingOf(SettingName::SepFlag).fallback;
+    // the background: 0 system, 1 white, 2 black, 3 light blue, 4 green, 5 yellow
+    std::int16_t ColorFlag = settingOf(SettingName::ColorFlag).fallback;
+    // 1 shows the player's column and row, anything else "?"
+    std::int16_t LdispFlag = settingOf(SettingName::LdispFlag).fallback;
+    // how many checkpoints a game has, 0..5
+    std::int16_t PointKazu = settingOf(SettingName::PointKazu).fallback;
 
     std::int16_t CellW = 0;      // a cell's width on the map, in pixels
     std::int16_t CellH = 0;      // a cell's height on the map, in pixels
@@ -53,6 +56,35 @@ struct GameState {
     // The exit is open once every checkpoint has been cleared.
     bool exitOpen() const { return PointState == PointKazu; }
 };
+
+// Where the game keeps each setting, in the order of the table of settings.
+inline constexpr std::array<std::int16_t GameState::*, kSettings.size()> kSettingValues{
+    &GameState::Xn, &GameState::Yn, &GameState::SepFlag,
+    &GameState::ColorFlag, &GameState::LdispFlag, &GameState::PointKazu,
+};
+
+// The one check of the settings' ranges: every setting in the range of its
+// row of the table. The store brings stored values into these ranges and the
+// settings dialog produces no others, so a game always starts with them.
+constexpr bool settingsInRange(const GameState& state)
+{
+    for (std::size_t row = 0; row < kSettings.size(); ++row) {
+        if (!kSettings[row].holds(state.*kSettingValues[row])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(settingsInRange(GameState{}), "the defaults are values the game can play");
+
+// True when the state's maze size fits the grids. A game's size always does
+// (settingsInRange); the grid operations also serve smaller mazes laid out
+// by hand.
+constexpr bool fitsTheGrids(const GameState& state)
+{
+    return state.Xn >= 0 && state.Xn <= kMaxSide && state.Yn >= 0 && state.Yn <= kMaxSide;
+}
 
 // The maze of the current game; it stays from one game to the next.
 struct Maze {

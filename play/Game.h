@@ -7,6 +7,7 @@
 
 #include "model/GameState.h"
 #include "model/Messages.h"
+#include "model/Palette.h"
 #include "model/Random.h"
 #include "play/GameWindow.h"
 #include "play/Services.h"
@@ -16,10 +17,6 @@ namespace maze {
 // Command indexes of TurnCommand: the turns relative to the heading.
 inline constexpr int kForward = 0, kBack = 1, kLeft = 2, kRight = 3;
 inline constexpr int kCommandCount = 4;
-
-// Label colours of the direction labels.
-inline constexpr Rgb kLabelAtRest = 0xC0C000;
-inline constexpr Rgb kLabelPressed = 0x0080FF;
 
 // Windows virtual-key codes that KeyCommand acts on.
 namespace vk {
@@ -118,6 +115,8 @@ private:
     void drawMaze();
     bool beginPlay(std::uint64_t game);
     bool stillOn(std::uint64_t game) const { return current(game) && running(); }
+    // StopGame without a word to the player: the goal has its own.
+    void stopPlay();
 
     // Stepping and the goal.
     void showPosition();

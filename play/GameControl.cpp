@@ -1,8 +1,8 @@
 // Starting and stopping a game, and the running clock.
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "model/Assert.h"
 #include "model/Checkpoints.h"
 #include "model/Dumps.h"
 #include "model/ElapsedTime.h"
@@ -137,11 +137,9 @@ bool Game::beginPlay(std::uint64_t game)
 void Game::StartGame()
 {
     const std::uint64_t game = ++gameId_;
-    // The stored settings are checked when they are read; this only keeps a
-    // damaged value from dividing by zero or running off the grids.
-    state_.Xn = std::clamp<std::int16_t>(state_.Xn, kMinSide, kMaxSide);
-    state_.Yn = std::clamp<std::int16_t>(state_.Yn, kMinSide, kMaxSide);
-    state_.PointKazu = std::clamp<std::int16_t>(state_.PointKazu, 0, kMaxPoints);
+    // The stored settings are brought into range when they are read and the
+    // dialog makes no others: the sizes divide the map and index the grids.
+    DALVO_ASSERT(settingsInRange(state_));
 
     prepareBuild();
     const std::int16_t exitDepth = buildMaze(game);
@@ -160,8 +158,17 @@ void Game::StartGame()
     window_.setCaptionVisible(Caption::Heading, true);
 }
 
-// Leaves the maze, the map, the track and the rest of the view as they are.
 void Game::StopGame()
+{
+    const bool stopped = running();
+    stopPlay();
+    if (stopped) {
+        window_.remark(Remark::Stopped);
+    }
+}
+
+// Leaves the maze, the map, the track and the rest of the view as they are.
+void Game::stopPlay()
 {
     window_.setMenuEnabled(Menu::Pause, false);
     window_.setMenuEnabled(Menu::START, true);

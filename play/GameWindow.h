@@ -50,6 +50,15 @@ inline constexpr int kMarkerCount = 4;
 inline constexpr std::array<Marker, kMarkerCount> kMarkers{
     Marker::EastProfile, Marker::EastFront, Marker::WestProfile, Marker::WestFront};
 
+// What a player who hears the game rather than sees it is told where the
+// window shows nothing new.
+enum class Remark {
+    Status,    // a forward command: where the player stands, heard again
+    Wall,      // a step refused by the wall ahead
+    Stopped,   // the game stopped from its menu
+    Finished,  // the game over after the goal, its last box answered
+};
+
 struct PixelRect {
     int left = 0;
     int top = 0;
@@ -109,6 +118,9 @@ public:
 
     // Timer1: the clock's tick every 100 ms.
     virtual void setClockRunning(bool running) = 0;
+
+    // For a screen reader only; nothing changes on the screen.
+    virtual void remark(Remark remark) = 0;
 };
 
 }  // namespace maze

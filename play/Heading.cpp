@@ -96,6 +96,10 @@ void Game::TurnCommand(int index, int shift)
         maze_.WallFlag = 0;
         ShowCorridorView();
     }
+    // Forward changes nothing on the screen; who listens hears it all again.
+    if (index == kForward) {
+        window_.remark(Remark::Status);
+    }
     if (shift == kShift) {
         StepForward();
     }

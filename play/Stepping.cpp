@@ -50,7 +50,11 @@ constexpr double kFrameSeconds = 0.03;
 
 void Game::StepForward()
 {
-    if (!playable() || maze_.WallFlag != 0) {
+    if (!playable()) {
+        return;
+    }
+    if (maze_.WallFlag != 0) {
+        window_.remark(Remark::Wall);
         return;
     }
     const bool goal = state_.PosX == state_.Xn && state_.PosY == state_.Yn &&
@@ -165,9 +169,10 @@ void Game::runGoal()
         goOn = current(game);
     }
     if (goOn) {
-        StopGame();
+        stopPlay();
         window_.messagePanel().clear();
         resetLabelColours();
+        window_.remark(Remark::Finished);
     }
     goalGame_ = outerGoal;
 }

@@ -27,6 +27,11 @@ PACKAGES=(
   pkg-config libxcb-damage0-dev
   # the peak-memory benchmark
   time
+  # a screen reader's view of the boxes: the accessibility bus, its Python
+  # client and a window manager
+  dbus at-spi2-core python3-pyatspi openbox
+  # the game under a headless Wayland compositor in the display tests
+  weston qt6-wayland
   # checks of the installed files and the Debian package
   desktop-file-utils appstream lintian dpkg-dev file man-db
 )

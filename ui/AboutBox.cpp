@@ -1,6 +1,7 @@
 // Form3: the About box, and the hidden map toggle on its author line.
 #include "ui/AboutBox.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "play/Game.h"
 #include "ui/KeyMap.h"
 #include "ui/Layout.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -43,7 +45,7 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     : DesignedDialog(parent, "Form3", {1404, 1236, 3492, 2208}), toggle_(std::move(toggle))
 {
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Window, colourOf(maze::colour::Grey));
     setPalette(grey);
     setAutoFillBackground(true);
 
@@ -61,11 +63,12 @@ AboutBox::AboutBox(MapToggle toggle, QWidget* parent)
     image1->setScaledContents(true);
     image1->setPixmap(iconPicture(image1->size()));
 
-    auto* command1 = new QPushButton(QStringLiteral("OK"), this);
+    auto* command1 = Command1 = new QPushButton(QStringLiteral("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twipsRect(1692, 1764, 1575, 315));
     command1->setFont(designFont(Face::Times, 12));
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    keepDesignedSize(this);
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
@@ -79,6 +82,15 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
             toggle_(button, shiftState(mouse->modifiers()));
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void AboutBox::closeEvent(QCloseEvent* event)
+{
+    // The box asks for no close button; where one is drawn all the same, its
+    // press is the box's own way out. A close from the program stays refused.
+    if (event->spontaneous())
+        Command1->click();
+    DesignedDialog::closeEvent(event);
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "ui/DesignedControls.h"
 
+class QPushButton;
+
 namespace maze {
 class Game;
 }
@@ -22,9 +24,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A window manager that draws a close button anyway: it does what OK does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     MapToggle toggle_;
+    QPushButton* Command1 = nullptr;
     QWidget* Label2 = nullptr;
 };
 

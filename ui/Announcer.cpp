@@ -7,12 +7,26 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
 
 #include "ui/DesignedControls.h"
 
 namespace ui {
 
 namespace {
+
+// The status bar the announcer sits in; it has no class of its own for Qt,
+// so the factory knows it by its type.
+class AnnouncerBar : public QWidget {
+public:
+    explicit AnnouncerBar(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("announcerBar"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
 
 // Readers speak an object of this role whenever it appears.
 class AnnouncerAccessible : public QAccessibleWidget {
@@ -28,8 +42,15 @@ public:
 
 QAccessibleInterface* announcerFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object->isWidgetType()) {
-        return new AnnouncerAccessible(static_cast<QWidget*>(object));
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new AnnouncerAccessible(widget);
+    }
+    if (className == QLatin1String("QWidget") && dynamic_cast<AnnouncerBar*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
     }
     return nullptr;
 }
@@ -38,13 +59,23 @@ QAccessibleInterface* announcerFactory(const QString& className, QObject* object
 const QString kBetweenTexts = QStringLiteral("\n");
 
 // When a box closes, the reader first speaks the window that gets the focus
-// back; what waited for the box comes a moment later, so that it is neither
-// cut off by that nor split from what the game shows right after the box.
+// back; what comes in that moment waits until it is over, so that it is
+// neither cut off by that nor split from what the game shows right after.
 constexpr int kAfterBoxMilliseconds = 250;
+
+// A modal window that is not the announcer's own: a message box or a dialog.
+bool isBoxOf(QObject* object, const QWidget* own)
+{
+    if (!object->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() && widget->isModal() && widget != own;
+}
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
+Announcer::Announcer(QWidget* parent) : QWidget(new AnnouncerBar(parent))
 {
     installAccessibleFactoryOnce(announcerFactory);
     nextAnnouncement_.setSingleShot(true);
@@ -55,6 +86,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setGeometry(0, 0, 0, 0);
     // Hidden until the first announcement shows it.
     hide();
+    // Every box that goes is seen, whichever window it belongs to; a filter
+    // that is destroyed is dropped by the application itself.
+    qApp->installEventFilter(this);
 }
 
 void Announcer::say(const QString& text)
@@ -66,11 +100,19 @@ void Announcer::say(const QString& text)
     schedule();
 }
 
-void Announcer::schedule(int milliseconds)
+void Announcer::schedule()
 {
-    if (!nextAnnouncement_.isActive() && !waitingFor_) {
-        nextAnnouncement_.start(milliseconds);
+    if (!nextAnnouncement_.isActive()) {
+        nextAnnouncement_.start(busyAfterBox());
     }
+}
+
+int Announcer::busyAfterBox() const
+{
+    if (!sinceBoxGone_.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(std::max<qint64>(0, kAfterBoxMilliseconds - sinceBoxGone_.elapsed()));
 }
 
 void Announcer::setStatus(const QString& text)
@@ -97,9 +139,14 @@ void Announcer::flush()
     if (pending_.isEmpty()) {
         return;
     }
+    // The box's going starts the timer again.
     QWidget* box = QApplication::activeModalWidget();
     if (box != nullptr && box->window() != window()) {
-        waitFor(box);
+        connect(box, &QObject::destroyed, this, &Announcer::schedule, Qt::UniqueConnection);
+        return;
+    }
+    if (const int busy = busyAfterBox(); busy > 0) {
+        nextAnnouncement_.start(busy);
         return;
     }
     if (pendingStatus_ >= 0) {
@@ -111,40 +158,20 @@ void Announcer::flush()
     // Hidden, renamed while hidden, then shown: the appearance is what is spoken.
     hide();
     setAccessibleNameIfChanged(this, text);
+    parentWidget()->show();
     show();
-}
-
-void Announcer::waitFor(QWidget* box)
-{
-    if (waitingFor_ == box) {
-        return;
-    }
-    if (waitingFor_) {
-        waitingFor_->removeEventFilter(this);
-    }
-    waitingFor_ = box;
-    box->installEventFilter(this);
-    connect(box, &QObject::destroyed, this, &Announcer::boxGone, Qt::UniqueConnection);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == waitingFor_ && event->type() == QEvent::Hide) {
-        boxGone();
+    if (event->type() == QEvent::Hide && isBoxOf(watched, window())) {
+        sinceBoxGone_.start();
+        if (!pending_.isEmpty()) {
+            nextAnnouncement_.stop();
+            schedule();
+        }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Announcer::boxGone()
-{
-    if (waitingFor_) {
-        waitingFor_->removeEventFilter(this);
-        disconnect(waitingFor_, &QObject::destroyed, this, &Announcer::boxGone);
-    }
-    waitingFor_ = nullptr;
-    if (!pending_.isEmpty()) {
-        schedule(kAfterBoxMilliseconds);
-    }
 }
 
 }  // namespace ui

@@ -1,9 +1,11 @@
 // Speaking to a screen reader without showing anything: a zero-size object
-// with the notification role whose name is the text to be spoken. Each
-// announcement hides it and shows it again, which readers speak every time.
+// with the notification role whose name is the text to be spoken, inside a
+// zero-size status bar. Each announcement hides it and shows it again, which
+// readers speak every time; inside a status bar they speak only the text,
+// without calling it a notification first.
 #pragma once
 
-#include <QPointer>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -27,28 +29,30 @@ public:
     // status is spoken whatever it is (as at the start of a game).
     void setStatus(const QString& text);
 
-    // The status spoken last; empty before the first.
-    QString status() const { return status_; }
-
     // Everything asked for since the last announcement is spoken together,
     // once control returns to the event loop; this speaks it at once. While
     // a modal box of another window is up, the reader is busy with the box:
-    // the announcement waits until the box has gone.
+    // the announcement waits until a moment after the box has gone.
     void flush();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void schedule(int milliseconds = 0);
-    void waitFor(QWidget* box);
-    void boxGone();
+    void schedule();
+    // How long the reader may still be busy with the window a box handed
+    // the keyboard back to, in milliseconds.
+    int busyAfterBox() const;
+
+    // The status spoken last (empty before the first) is the speech's own;
+    // only a probe of the tests reads it back.
+    friend struct AnnouncerProbe;
 
     QStringList pending_;
     int pendingStatus_ = -1;  // index of the status in pending_, or -1
     QString status_;
     QTimer nextAnnouncement_;  // the next announcement
-    QPointer<QWidget> waitingFor_;
+    QElapsedTimer sinceBoxGone_;
 };
 
 }  // namespace ui

@@ -64,7 +64,7 @@ QColor inkOn(const QColor& ground)
     };
     const double luminance = 0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) +
                              0.0722 * linear(ground.blueF());
-    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+    return luminance > 0.179 ? colourOf(maze::colour::Black) : colourOf(maze::colour::White);
 }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)

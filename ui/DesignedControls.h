@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "model/GameState.h"
+#include "model/Palette.h"
 #include "ui/Layout.h"
 #include "ui/Shapes.h"
 
@@ -56,9 +57,7 @@ enum class Sizing { Fixed, ToCaption };
 enum class Border { None, Box };
 enum class Visibility { Shown, Hidden };
 
-// The designed text colour: black, on every ground the layouts give a colour
-// of their own, whatever the system's colour scheme.
-inline constexpr maze::Rgb kDesignedInk = 0x000000;
+using maze::kDesignedInk;
 
 // One label of a layout; the name is the control's name in the layout.
 struct LabelDesign {

@@ -5,6 +5,7 @@
 
 #include "ui/DesignedControls.h"
 #include "ui/FontWarning.h"
+#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
 #include "ui/Language.h"
@@ -32,7 +33,8 @@ GameProgram::GameProgram(const Parts& parts)
       splashClock_(parts.splashClock != nullptr ? *parts.splashClock : clock_),
       store_(parts.storePath.isEmpty() ? SettingsStore() : SettingsStore(parts.storePath)),
       // Its box for a missing help file knows when the program is ending.
-      qtHelp_(helpFolders(), &boxes_),
+      // The help in the language the game speaks.
+      qtHelp_(helpFolders(languageInForce()), &boxes_),
       help_(parts.help != nullptr ? *parts.help : qtHelp_),
       session_({boxes_, clock_, pump_, random_})
 {
@@ -50,6 +52,7 @@ void GameProgram::start()
     // destroyed as soon as it has handed over to the main window.
     auto* splash = new SplashWindow(splashClock_, pump_, [this] { showMainWindow(); });
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setLanguage(languageInForce());
     // Built behind the splash while it waits, the main window comes up at once.
     splash->setPrepareMain([this] { buildMainWindow(); });
     splash_ = splash;

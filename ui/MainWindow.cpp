@@ -30,6 +30,7 @@
 #include "ui/PrintPanel.h"
 #include "ui/SettingsStore.h"
 #include "ui/Shapes.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -75,6 +76,7 @@ MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService
     c_.Timer1->setInterval(kTimer1Milliseconds);
     connectEvents();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepDesignedSize(this);
 
     // Window creation.
     maze::GameState& state = session_.state();

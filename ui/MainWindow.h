@@ -45,14 +45,6 @@ public:
     // is abandoned; by default it quits the application at once.
     void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
-    // The panels, for whoever needs more than their interfaces.
-    MapPanel& picture1Panel() { return *c_.Picture1; }
-    PrintPanel& picture5Panel() { return *c_.Picture5; }
-    PrintPanel& picture2Panel() { return *c_.Picture2; }
-    PrintPanel& picture3Panel() { return *c_.Picture3; }
-    // Form2 while it exists (hidden from the creation of the window until the
-    // first OK or CANCEL), else nullptr.
-    SettingsDialog* settingsDialog() const { return form2_; }
 
     // Menu commands.
     void exitCommand();      // FIN "終了"

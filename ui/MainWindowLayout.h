@@ -30,52 +30,52 @@ inline constexpr double kExitTop = 4320;
 
 // The labels, each array in index order.
 inline constexpr LabelDesign kLabel3[9] = {
-    {.name = "Label3(0)", .place = {1332, 324, 132, 240}, .background = filled(0x00FFFF),
+    {.name = "Label3(0)", .place = {1332, 324, 132, 240}, .background = filled(maze::colour::Yellow),
      .face = Face::Mincho, .points = 12, .align = Align::Centre, .sizing = Sizing::ToCaption},
-    {.name = "Label3(1)", .place = {1368, 3132, 108, 276}, .background = filled(0x000000),
-     .text = 0xFFFFFF, .align = Align::Centre, .sizing = Sizing::ToCaption,
+    {.name = "Label3(1)", .place = {1368, 3132, 108, 276}, .background = filled(maze::colour::Black),
+     .text = maze::colour::White, .align = Align::Centre, .sizing = Sizing::ToCaption,
      .visibility = Visibility::Hidden},
     {.name = "Label3(2)", .place = {828, 36, 1092, 276}, .caption = QT_TRANSLATE_NOOP("Layout", "通路内部"),
-     .background = filled(0xFFFF00), .face = Face::Mincho, .points = 12, .align = Align::Centre,
+     .background = filled(maze::colour::Cyan), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
     {.name = "Label3(3)", .place = {396, 5400, 2172, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "コントロールパネル"),
-     .background = filled(0xFFFF00), .face = Face::Mincho, .points = 12, .align = Align::Centre,
+     .background = filled(maze::colour::Cyan), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
     {.name = "Label3(4)", .place = {2952, 4608, 1572, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "迷路の大きさ"),
-     .background = filled(0x00FF00), .face = Face::Mincho, .points = 12, .align = Align::Centre,
+     .background = filled(maze::colour::Green), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
     {.name = "Label3(5)", .place = {2916, 4932, 1212, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "X (東西) ="),
-     .background = filled(0x80FF80), .face = Face::Mincho, .points = 12, .align = Align::Centre,
+     .background = filled(maze::colour::LightGreen), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
     {.name = "Label3(6)", .place = {2916, 5220, 1212, 240}, .caption = QT_TRANSLATE_NOOP("Layout", "Y (南北) ="),
-     .background = filled(0x80FF80), .face = Face::Mincho, .points = 12, .align = Align::Centre,
+     .background = filled(maze::colour::LightGreen), .face = Face::Mincho, .points = 12, .align = Align::Centre,
      .sizing = Sizing::ToCaption},
     {.name = "Label3(7)", .place = {4104, 4932, 432, 240}, .caption = "8",
-     .background = filled(0xFFFF80), .face = Face::Times, .points = 12, .align = Align::Centre},
+     .background = filled(maze::colour::LightCyan), .face = Face::Times, .points = 12, .align = Align::Centre},
     {.name = "Label3(8)", .place = {4104, 5220, 432, 240}, .caption = "8",
-     .background = filled(0xFFFF80), .face = Face::Times, .points = 12, .align = Align::Centre},
+     .background = filled(maze::colour::LightCyan), .face = Face::Times, .points = 12, .align = Align::Centre},
 };
 
 // The direction labels F(8), B(2), L(4), R(6), by command index.
 inline constexpr LabelDesign kLabel6[4] = {
     {.name = "Label6(0)", .place = {1008, 3420, 852, 312}, .caption = "F(8)",
-     .background = filled(0xC0C000), .face = Face::Times, .points = 12, .weight = Weight::Bold,
+     .background = filled(maze::colour::Teal), .face = Face::Times, .points = 12, .weight = Weight::Bold,
      .align = Align::Centre, .border = Border::Box},
     {.name = "Label6(1)", .place = {1008, 4608, 852, 312}, .caption = "B(2)",
-     .background = filled(0xC0C000), .face = Face::Times, .points = 12, .weight = Weight::Bold,
+     .background = filled(maze::colour::Teal), .face = Face::Times, .points = 12, .weight = Weight::Bold,
      .align = Align::Centre, .border = Border::Box},
     {.name = "Label6(2)", .place = {144, 4032, 672, 312}, .caption = "L(4)",
-     .background = filled(0xC0C000), .face = Face::Times, .points = 12, .weight = Weight::Bold,
+     .background = filled(maze::colour::Teal), .face = Face::Times, .points = 12, .weight = Weight::Bold,
      .align = Align::Centre, .border = Border::Box},
     {.name = "Label6(3)", .place = {2016, 4032, 672, 312}, .caption = "R(6)",
-     .background = filled(0xC0C000), .face = Face::Times, .points = 12, .weight = Weight::Bold,
+     .background = filled(maze::colour::Teal), .face = Face::Times, .points = 12, .weight = Weight::Bold,
      .align = Align::Centre, .border = Border::Box},
 };
 
 // Picture4, the position panel, and the labels inside it, see-through on its
 // yellow.
 inline constexpr TwipsBox kPicture4{828, 3780, 1152, 780};
-inline constexpr maze::Rgb kPicture4Colour = 0x00FFFF;
+inline constexpr maze::Rgb kPicture4Colour = maze::colour::Yellow;
 inline constexpr LabelDesign kLabel7[3] = {
     {.name = "Label7(0)", .place = {108, 36, 912, 228}, .caption = QT_TRANSLATE_NOOP("Layout", "現在の位置"),
      .text = kDesignedInk, .face = Face::PMincho, .points = 9, .align = Align::Centre},
@@ -98,34 +98,34 @@ inline constexpr TwipsBox kCommand3{648, 4968, 1536, 372};
 // "START" and "EXIT" beside the map.
 inline constexpr LabelDesign kLabel1[2] = {
     {.name = "Label1(0)", .place = {2700, 288, 612, 192}, .caption = "START",
-     .background = filled(0xC0C000), .face = Face::Times, .points = 9, .align = Align::Centre},
+     .background = filled(maze::colour::Teal), .face = Face::Times, .points = 9, .align = Align::Centre},
     {.name = "Label1(1)", .place = {kExitLeft, kExitTop, 492, 192}, .caption = "EXIT",
-     .background = filled(0xC0C000), .face = Face::Times, .points = 9, .align = Align::Centre},
+     .background = filled(maze::colour::Teal), .face = Face::Times, .points = 9, .align = Align::Centre},
 };
 
 // The compass letters; N stands partly above the client area, as designed.
 inline constexpr LabelDesign kLabel2[4] = {
     {.name = "Label2(0)", .place = {5256, -72, 432, 312}, .caption = "N",
-     .background = filled(0xC0C0C0), .face = Face::Times, .points = 15, .align = Align::Centre},
+     .background = filled(maze::colour::Grey), .face = Face::Times, .points = 15, .align = Align::Centre},
     {.name = "Label2(1)", .place = {5184, 4536, 432, 312}, .caption = "S",
-     .background = filled(0xC0C0C0), .face = Face::Times, .points = 15, .align = Align::Centre},
+     .background = filled(maze::colour::Grey), .face = Face::Times, .points = 15, .align = Align::Centre},
     {.name = "Label2(2)", .place = {2844, 2232, 432, 312}, .caption = "W",
-     .background = filled(0xC0C0C0), .face = Face::Times, .points = 15, .align = Align::Centre},
+     .background = filled(maze::colour::Grey), .face = Face::Times, .points = 15, .align = Align::Centre},
     {.name = "Label2(3)", .place = {7668, 2196, 432, 312}, .caption = "E",
-     .background = filled(0xC0C0C0), .face = Face::Times, .points = 15, .align = Align::Centre},
+     .background = filled(maze::colour::Grey), .face = Face::Times, .points = 15, .align = Align::Centre},
 };
 
 // The clock's title and the clock itself.
 inline constexpr LabelDesign kLabel4[2] = {
     {.name = "Label4(0)", .place = {4284, 792, 2592, 672}, .caption = QT_TRANSLATE_NOOP("Layout", "経過時間"),
-     .background = filled(0x80FF80), .face = Face::Gothic, .points = 30.6},
-    {.name = "Label4(1)", .place = {5400, 1620, 312, 636}, .background = filled(0x00FFFF),
+     .background = filled(maze::colour::LightGreen), .face = Face::Gothic, .points = 30.6},
+    {.name = "Label4(1)", .place = {5400, 1620, 312, 636}, .background = filled(maze::colour::Yellow),
      .face = Face::Gothic, .points = 30.6, .align = Align::Centre, .sizing = Sizing::ToCaption,
      .visibility = Visibility::Hidden},
 };
 
 inline constexpr LabelDesign kLabel5{.name = "Label5", .place = {5940, 4572, 1452, 252},
-                                     .caption = QT_TRANSLATE_NOOP("Layout", "メッセージ"), .background = filled(0xC0FFC0),
+                                     .caption = QT_TRANSLATE_NOOP("Layout", "メッセージ"), .background = filled(maze::colour::PaleGreen),
                                      .face = Face::Mincho, .points = 12, .align = Align::Centre};
 
 // Image1(0..7), the view pictures: designed tops; every picture is lined up
@@ -155,7 +155,7 @@ inline constexpr ShapeDesign kShape6{.name = "Shape6", .kind = Shape::Kind::Rect
 // Picture5 the message panel; Picture2 and Picture3, the dumps, lie below the
 // client area and are never seen.
 inline constexpr TwipsBox kPicture5{4788, 4932, 3228, 540};
-inline constexpr maze::Rgb kPicture5Colour = 0x00FFFF;
+inline constexpr maze::Rgb kPicture5Colour = maze::colour::Yellow;
 inline constexpr TwipsBox kPicture2{720, 8100, 5295, 3855};
 inline constexpr TwipsBox kPicture3{6480, 8040, 4035, 3615};
 

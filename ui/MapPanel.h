@@ -27,9 +27,6 @@ public:
     void fillBox(int x1, int y1, int x2, int y2, maze::Rgb colour) override;
 
     const QImage& image() const;
-    maze::LineStyle lineStyle() const { return style_; }
-    QColor penColour() const { return pen_; }
-    QColor backgroundColour() const { return background_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,6 +62,18 @@ static_assert(inViewOrder(), "kViewWords lists the views in their order");
 
 const ViewWords& wordsOf(maze::View view) { return kViewWords[static_cast<std::size_t>(view)]; }
 
+// The words of each remark; a status heard again is the status itself.
+QString remarkWords(maze::Remark remark)
+{
+    switch (remark) {
+    case maze::Remark::Wall: return QStringLiteral("壁です。");
+    case maze::Remark::Stopped: return QStringLiteral("ゲーム中止。");
+    case maze::Remark::Finished: return QStringLiteral("ゲーム終了。迷路の外に出ました。");
+    case maze::Remark::Status: break;
+    }
+    return {};
+}
+
 // The heading caption reads "進行方向は N " and its like.
 QString headingWords(const QString& caption)
 {
@@ -105,23 +117,38 @@ void PlayNarrator::shownChanged()
 
 void PlayNarrator::stepShown()
 {
-    stepped_ = true;
+    statusAgain_ = true;
     shownChanged();
 }
 
 void PlayNarrator::linePrinted(const QString& line) { announcer_.say(line); }
+
+void PlayNarrator::remark(maze::Remark remark)
+{
+    if (remark == maze::Remark::Status) {
+        statusAgain_ = true;
+    } else if (const QString words = remarkWords(remark); remarks_.isEmpty() || remarks_.back() != words) {
+        // Keys repeated faster than a pass say it once.
+        remarks_.append(words);
+    }
+    shownChanged();
+}
 
 void PlayNarrator::update()
 {
     pass_.stop();
     const std::optional<maze::View> front = frontView();
     updateViewDescriptions(front);
-    if (stepped_) {
-        // Forgotten, so that the status after the step is spoken whatever it is.
+    if (statusAgain_) {
+        // Forgotten, so that the status is spoken whatever it is.
         announcer_.setStatus(QString());
-        stepped_ = false;
+        statusAgain_ = false;
     }
     announcer_.setStatus(status(front));
+    for (const QString& words : remarks_) {
+        announcer_.say(words);
+    }
+    remarks_.clear();
 }
 
 // The last shown picture among the client's children is the one on top.

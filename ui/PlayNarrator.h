@@ -1,13 +1,16 @@
 // What a screen reader hears of a game: after each turn and step one short
 // status with the heading, what lies ahead and the position, and every line
 // printed on the message panel. All of it is read from what the main window
-// shows, so it says what a sighted player sees and nothing more.
+// shows, so it says what a sighted player sees; the game adds a few remarks
+// where a sighted player sees that nothing changed (a forward command, a
+// step into a wall, a stopped game, the end after the last box).
 #pragma once
 
 #include <optional>
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "play/GameWindow.h"
@@ -31,6 +34,9 @@ public:
     void stepShown();
     // A line finished on the message panel.
     void linePrinted(const QString& line);
+    // What the game tells a listener beyond what the window shows; it is
+    // spoken with the status of the same pass, after it.
+    void remark(maze::Remark remark);
 
 private:
     // Brings the descriptions and the status up to date.
@@ -45,7 +51,9 @@ private:
     const MainWindowControls& c_;
     Announcer& announcer_;
     QTimer pass_;  // one update per pass of the event loop
-    bool stepped_ = false;
+    // The next status is spoken even when it reads as the last one.
+    bool statusAgain_ = false;
+    QStringList remarks_;  // said after the status of this pass
 };
 
 }  // namespace ui

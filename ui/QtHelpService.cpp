@@ -32,7 +32,7 @@ void placeOver(QWidget& window, const QWidget& owner)
 
 }  // namespace
 
-QStringList helpFolders()
+QStringList helpFolders(Language language)
 {
     QStringList folders;
     const QString named = qEnvironmentVariable("DALVO_HELP_DIR");
@@ -44,7 +44,18 @@ QStringList helpFolders()
     folders << QDir::cleanPath(programFolder)
             << QDir::cleanPath(programFolder + QStringLiteral("/../share/dalvo/help"));
     folders.removeDuplicates();
-    return folders;
+    const QString code = languageCode(language);
+    if (code.isEmpty())
+        return folders;
+    QStringList ownLanguage;
+    for (const QString& folder : folders)
+        ownLanguage << folder + QLatin1Char('/') + code;
+    return ownLanguage + folders;
+}
+
+QString languageCode(Language language)
+{
+    return language == Language::English ? QStringLiteral("en") : QString();
 }
 
 QString findHelpCollection(const QString& helpFile, const QStringList& folders)

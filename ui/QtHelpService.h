@@ -10,6 +10,7 @@
 #include "model/Messages.h"
 #include "ui/HelpService.h"
 #include "ui/HelpWindow.h"
+#include "ui/Language.h"
 
 namespace ui {
 
@@ -17,7 +18,14 @@ namespace ui {
 // the environment variable DALVO_HELP_DIR when it is an absolute path (a run
 // from the build names the build's help so), beside the program, and in
 // ../share/dalvo/help from the program's folder, where it is installed.
-QStringList helpFolders();
+// The help in another language than Japanese is in a folder named by the
+// language's code ("en") inside each of these; they come first, and the
+// Japanese folders after them stand in when that help is missing.
+QStringList helpFolders(Language language = Language::Japanese);
+
+// The code of the language, as its help folder is named; empty for Japanese,
+// whose help is in the folders themselves.
+QString languageCode(Language language);
 
 // The collection file for a help file name: the same base name with the
 // extension .qhc, letter case aside, from the first folder that has one;

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <thread>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 namespace {
@@ -53,13 +55,27 @@ bool QtMessageBoxes::show(maze::BoxKind kind, const std::string& text)
     QMessageBox box(form.icon, QCoreApplication::translate("Layout", "迷路"), message, form.buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    keepDesignedSize(&box);
     const bool ok = box.exec() == QMessageBox::Ok;
-    // Hand the keyboard back to the window the box was over, also where no
-    // window manager does it.
     if (parent != nullptr && !ending()) {
-        parent->window()->activateWindow();
+        handKeyboardBack(parent->window());
     }
     return ok;
+}
+
+// The keyboard goes back to the window the box was over, also where no window
+// manager does it, once the game has gone on from the box: a box the game
+// opens straight after this one keeps the keyboard from its first moment, so
+// that a reader reads that box in full rather than the window behind it and
+// then only the box's button.
+void QtMessageBoxes::handKeyboardBack(QWidget* window)
+{
+    QTimer::singleShot(0, window, [window] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (window->isVisible() && !window->isActiveWindow() && (modal == nullptr || modal == window)) {
+            window->activateWindow();
+        }
+    });
 }
 
 void QtEventPump::processEvents()

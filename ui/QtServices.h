@@ -45,6 +45,7 @@ public:
 
 private:
     bool ending() const { return pump_ != nullptr && pump_->ending(); }
+    static void handKeyboardBack(QWidget* window);
 
     const QtEventPump* pump_ = nullptr;
     QPointer<QWidget> parent_;

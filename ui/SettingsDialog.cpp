@@ -1,10 +1,12 @@
 // Form2: the settings dialog with its field checks, and ApplyColor.
 #include "ui/SettingsDialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -16,10 +18,12 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "model/Palette.h"
 #include "ui/DesignedControls.h"
 #include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/SettingsStore.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -27,21 +31,6 @@ namespace {
 
 const char* const kSizeRange =
     QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
-
-struct ColourRow {
-    std::optional<maze::Rgb> background;
-    maze::Rgb text;
-};
-
-// Indexed by ColorFlag: the main window's background and the colour of its "START" label.
-constexpr std::array<ColourRow, 6> kColours{{
-    {std::nullopt, 0x000000},
-    {0xFFFFFF, 0x000000},
-    {0x000000, 0xFFFFFF},
-    {0xFFFF80, 0x000000},
-    {0x80FF80, 0x000000},
-    {0x80FFFF, 0x000000},
-}};
 
 struct SizeChoice {
     std::int16_t side;
@@ -54,6 +43,9 @@ constexpr std::array<SizeChoice, 3> kFixedSizes{{
     {12, "12 X 12", 1110},
     {20, "20 X 20", 1500},
 }};
+static_assert(std::all_of(kFixedSizes.begin(), kFixedSizes.end(), [](const SizeChoice& size) {
+    return maze::settingOf(maze::SettingName::Xn).holds(size.side);
+}));
 
 struct ColourButton {
     const char* caption;
@@ -147,6 +139,7 @@ SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
 {
     buildControls();
     initialise();
+    keepDesignedSize(this);
 }
 
 SettingsDialog::~SettingsDialog()
@@ -263,6 +256,67 @@ void SettingsDialog::buildControls()
     connect(c.Text2, &QLineEdit::textChanged, this, [this] { checkPointField(); });
     connect(c.Command1[0], &QPushButton::clicked, this, [this] { okPressed(); });
     connect(c.Command1[1], &QPushButton::clicked, this, [this] { reject(); });
+    orderFocus();
+}
+
+// Tab follows the dialog's reading order: the size, its fields while FREE is
+// chosen, the checkpoints, the colour, the position display, OK and CANCEL.
+// Each option group is one stop, on its selected button, as on the desktop.
+void SettingsDialog::orderFocus()
+{
+    Controls& c = *c_;
+    QList<QWidget*> order(std::begin(c.Option1), std::end(c.Option1));
+    order << c.Text1[0] << c.Text1[1] << c.Text2;
+    order.append(QList<QWidget*>(std::begin(c.Option2), std::end(c.Option2)));
+    order << c.Check1 << c.Command1[0] << c.Command1[1];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QButtonGroup* group : {c.sizeGroup, c.colourGroup}) {
+        tabStopOnSelected(group);
+        connect(group, &QButtonGroup::buttonToggled, this, [this, group] { tabStopOnSelected(group); });
+        for (QAbstractButton* button : group->buttons())
+            button->installEventFilter(this);
+    }
+}
+
+// Only the selected button of a group takes the focus from Tab (the first
+// one while none is selected); the others are reached by the arrows.
+void SettingsDialog::tabStopOnSelected(QButtonGroup* group)
+{
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : buttons.front();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// An arrow moves to the group's next or previous button, round the ends, and
+// chooses it as a click does, so that the same reactions follow.
+bool SettingsDialog::optionArrow(QAbstractButton* button, QKeyEvent* key)
+{
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: return false;
+    }
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QList<QAbstractButton*> buttons = button->group()->buttons();
+    const qsizetype count = buttons.size();
+    qsizetype index = buttons.indexOf(button);
+    for (qsizetype tried = 1; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        QAbstractButton* next = buttons[index];
+        if (next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            if (!next->isChecked())
+                next->click();
+            break;
+        }
+    }
+    return true;
 }
 
 void SettingsDialog::initialise()
@@ -303,6 +357,13 @@ void SettingsDialog::sizeButtonSelected(int index)
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option != nullptr && event->type() == QEvent::KeyPress)
+        return optionArrow(option, static_cast<QKeyEvent*>(event));
+    // A button that took the focus by a press without a click moved Tab's
+    // stop to itself; leaving it gives the stop back to the selected one.
+    if (option != nullptr && event->type() == QEvent::FocusOut)
+        tabStopOnSelected(option->group());
     for (int field = 0; field < 2; ++field) {
         if (watched != c_->Text1[field])
             continue;
@@ -347,7 +408,7 @@ void SettingsDialog::leaveSizeField(int field)
     if (edit->text().isEmpty())
         return;
     const std::int16_t v = wholeNumber16(numberFromText(edit->text()));
-    if (v >= maze::kMinSide && v <= maze::kMaxSide)
+    if (maze::settingOf(field == 0 ? maze::SettingName::Xn : maze::SettingName::Yn).holds(v))
         return;
     boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
     boxes_.show(maze::BoxKind::Plain, tr("大きさを 5 に設定します。").toStdString());
@@ -363,7 +424,8 @@ void SettingsDialog::leaveSizeField(int field)
 void SettingsDialog::checkPointField()
 {
     const double v = numberFromText(c_->Text2->text());
-    if (v < 0 || v > maze::kMaxPoints) {
+    const maze::Setting& points = maze::settingOf(maze::SettingName::PointKazu);
+    if (v < points.low || v > points.high) {
         boxes_.show(maze::BoxKind::Exclamation, tr("０から５までの範囲です。").toStdString());
         c_->Text2->setText(QStringLiteral("0"));
     }
@@ -402,14 +464,23 @@ void SettingsDialog::okPressed()
     accept();
 }
 
+void SettingsDialog::closeEvent(QCloseEvent* event)
+{
+    // The dialog asks for no close button; where one is drawn all the same,
+    // its press changes nothing, as CANCEL. A close from the program stays refused.
+    if (event->spontaneous())
+        c_->Command1[1]->click();
+    DesignedDialog::closeEvent(event);
+}
+
 void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)
 {
     const int k = form2.selectedColour();
     if (k < 0)
         return;
-    const ColourRow& row = kColours[static_cast<std::size_t>(k)];
-    window.setBackgroundColour(row.background);
-    window.setLabel1TextColour(0, row.text);
+    const maze::ColourChoice& choice = maze::kColourChoices[static_cast<std::size_t>(k)];
+    window.setBackgroundColour(choice.background);
+    window.setLabel1TextColour(0, choice.startText);
     state.ColorFlag = static_cast<std::int16_t>(k);
 }
 

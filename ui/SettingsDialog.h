@@ -6,6 +6,8 @@
 #include "ui/DesignedControls.h"
 #include "ui/WindowColours.h"
 
+class QAbstractButton;
+class QButtonGroup;
 class QKeyEvent;
 
 namespace ui {
@@ -23,9 +25,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A window manager that draws a close button anyway: it does what CANCEL does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
+    void orderFocus();
+    void tabStopOnSelected(QButtonGroup* group);
+    bool optionArrow(QAbstractButton* button, QKeyEvent* key);
     void initialise();
     void sizeButtonSelected(int index);
     bool sizeFieldKey(int field, QKeyEvent* key);

@@ -31,13 +31,14 @@ public:
 
     // Puts the keys into the game's section in one replacement of the whole
     // file: a reader, or a kill at any moment, finds either the old file or
-    // the new one. The other sections stay as they are, byte for byte. A file
-    // the user may not write is left as it is. False when the file could not
-    // be saved, which is reported on standard error. The values are plain
-    // texts such as numbers: no quotes, backslashes, ';', ',', '=' or control
-    // characters, and no blanks at either end.
+    // the new one. The other sections stay as they are, byte for byte, and
+    // the file keeps its owner, group and permissions. A file the user may not
+    // write, or whose owner and group the new one could not keep, is left as
+    // it is. False when the file could not be saved, which is reported on
+    // standard error. The values are plain texts such as numbers: no quotes,
+    // backslashes, ';', ',', '=' or control characters, and no blanks at
+    // either end.
     bool write(const std::vector<std::pair<QString, QString>>& values);
-    bool write(const QString& key, const QString& value);
 
 private:
     QString path_;

@@ -57,6 +57,12 @@ std::int16_t PixelsToTwipsY(std::int16_t pixels)
     return PixelsToTwips(pixels, kTwipsPerPixel);
 }
 
+QString splashPicture(Language language)
+{
+    return language == Language::English ? QStringLiteral(":/assets/splash-en.png")
+                                         : QStringLiteral(":/assets/splash.png");
+}
+
 QRect splashPlace(const QRect& screen)
 {
     const double width = PixelsToTwipsX(kSplashPixels);
@@ -73,7 +79,8 @@ SplashWindow::SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       clock_(clock),
       pump_(pump),
-      showMain_(std::move(showMain))
+      showMain_(std::move(showMain)),
+      pictureFile_(splashPicture(Language::Japanese))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString());
@@ -99,6 +106,13 @@ void SplashWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     startWait();
     activateWindow();
+}
+
+void SplashWindow::setLanguage(Language language)
+{
+    pictureFile_ = splashPicture(language);
+    picture_ = QPixmap();
+    update();
 }
 
 void SplashWindow::startWait()
@@ -170,7 +184,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
         // QIcon picks the @2x drawing on high-density screens.
-        picture_ = QIcon(QStringLiteral(":/assets/splash.png"))
+        picture_ = QIcon(pictureFile_)
                        .pixmap(QSize(kSplashPixels, kSplashPixels), ratio);
     }
     painter.drawPixmap(0, 0, picture_);

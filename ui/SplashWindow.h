@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/Language.h"
+
 namespace maze {
 class Clock;
 }
@@ -31,6 +33,9 @@ public:
     // Not done when the hand-over comes first.
     void setPrepareMain(std::function<void()> prepareMain) { prepareMain_ = std::move(prepareMain); }
 
+    // The picture with its title in the language; Japanese until set.
+    void setLanguage(Language language);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -50,6 +55,7 @@ private:
     bool drawn_ = false;      // the splash has been painted
     bool waiting_ = false;    // a wait is queued or running
     bool handedOver_ = false; // the click action has run, or the splash was closed
+    QString pictureFile_;
     QPixmap picture_;
 };
 
@@ -58,6 +64,10 @@ private:
 std::int16_t PixelsToTwips(std::int16_t pixels, double twipsPerPixel);
 std::int16_t PixelsToTwipsX(std::int16_t pixels);
 std::int16_t PixelsToTwipsY(std::int16_t pixels);
+
+// The splash picture with its title in the language, as a resource; the
+// drawing for high-density screens lies beside it.
+QString splashPicture(Language language);
 
 // The splash window's place: 200 x 200 pixels, centred on the screen.
 QRect splashPlace(const QRect& screen);

@@ -228,6 +228,13 @@ void WindowAdapter::setClockRunning(bool running)
     }
 }
 
+void WindowAdapter::remark(maze::Remark remark)
+{
+    if (narrator_ != nullptr) {
+        narrator_->remark(remark);
+    }
+}
+
 // WindowColours
 
 // The outlines drawn on the window's own ground keep to its colour: the

@@ -48,6 +48,7 @@ public:
     maze::TextPanel& wallDumpPanel() override;
     void clearPositionPanel() override;
     void setClockRunning(bool running) override;
+    void remark(maze::Remark remark) override;
 
     // WindowColours
     void setBackgroundColour(std::optional<maze::Rgb> colour) override;

@@ -73,9 +73,10 @@ private:
         const QString store = dir_->filePath(QStringLiteral("TNV.ini"));
         {
             ui::SettingsStore settings(store);
-            for (const auto& [key, value] : {std::pair{"SepFlag", "3"}, {"Xn", "60"}, {"Yn", "5"},
-                                             {"PointKazu", "0"}})
-                settings.write(QString::fromLatin1(key), QString::fromLatin1(value));
+            QVERIFY(settings.write({{QStringLiteral("SepFlag"), QStringLiteral("3")},
+                                    {QStringLiteral("Xn"), QStringLiteral("60")},
+                                    {QStringLiteral("Yn"), QStringLiteral("5")},
+                                    {QStringLiteral("PointKazu"), QStringLiteral("0")}}));
         }
         program_ = std::make_unique<ui::GameProgram>(
             ui::GameProgram::Parts{.splashClock = &splashClock_, .storePath = store});

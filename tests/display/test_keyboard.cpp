@@ -61,6 +61,22 @@ bool splashGone()
                         [](QWidget* top) { return qobject_cast<ui::SplashWindow*>(top) != nullptr; });
 }
 
+// The heading after a command (forward, back, left, right), by the heading
+// before it.
+char turned(char heading, int command)
+{
+    static const struct {
+        char from;
+        const char* to;
+    } kTurns[] = {{'N', "NSWE"}, {'S', "SNEW"}, {'W', "WESN"}, {'E', "EWNS"}};
+    for (const auto& turn : kTurns) {
+        if (turn.from == heading) {
+            return turn.to[command];
+        }
+    }
+    return '?';
+}
+
 // The X key of a command index: forward, back, left, right.
 QString arrowKey(int command)
 {
@@ -183,11 +199,11 @@ private:
         const maze::Maze& maze = session_->maze();
         const int x = state.PosX, y = state.PosY;
         for (int command : {maze::kRight, maze::kLeft, maze::kBack, maze::kForward}) {
-            const int code = maze::Game::TurnHeading(maze.Heading, command);
-            const bool wall = code == 0   ? y == 1 || (maze.Wall[y - 1][x] & maze::kSouthWall) != 0
-                              : code == 1 ? y == state.Yn || (maze.Wall[y][x] & maze::kSouthWall) != 0
-                              : code == 2 ? x == 1 || (maze.Wall[y][x - 1] & maze::kEastWall) != 0
-                                          : x == state.Xn || (maze.Wall[y][x] & maze::kEastWall) != 0;
+            const char heading = turned(maze.Heading, command);
+            const bool wall = heading == 'N'   ? y == 1 || (maze.Wall[y - 1][x] & maze::kSouthWall) != 0
+                              : heading == 'S' ? y == state.Yn || (maze.Wall[y][x] & maze::kSouthWall) != 0
+                              : heading == 'W' ? x == 1 || (maze.Wall[y][x - 1] & maze::kEastWall) != 0
+                                               : x == state.Xn || (maze.Wall[y][x] & maze::kEastWall) != 0;
             if (!wall) {
                 return command;
             }
@@ -195,131 +211,190 @@ private:
         return maze::kForward;
     }
 
-    // One step of a scenario, with what the window must show after it.
-    void play(const QString& step)
+    // The steps of the scenarios, each with what the window must show after it.
+    void startFromTheMenu()
+    {
+        const int before = messageBoxes_;
+        chooseFromMenu("game", "START");
+        waitForTheStart(before);
+    }
+
+    void startWithCtrlN()
+    {
+        const int before = messageBoxes_;
+        QVERIFY(pressKeys(QStringLiteral("ctrl+n")));
+        waitForTheStart(before);
+    }
+
+    // F10 opens the first menu; Right moves to ゲーム with its first entry
+    // chosen, and Return starts the game.
+    void startWithF10()
+    {
+        const int before = messageBoxes_;
+        QVERIFY(pressKeys(QStringLiteral("F10")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+        QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+        QVERIFY(pressKeys(QStringLiteral("Right")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+        QVERIFY(!menu("FILE")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(menu("game")->activeAction(), entry("START"), kWaitMs);
+        QVERIFY(pressKeys(QStringLiteral("Return")));
+        waitForTheStart(before);
+        QVERIFY(!menu("game")->isVisible());
+    }
+
+    // 設定 is a command on the bar itself, two titles to the right.
+    void settingsWithF10()
+    {
+        const int before = settingsDialogs_;
+        QVERIFY(pressKeys(QStringLiteral("F10")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+        QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+        QVERIFY(pressKeys(QStringLiteral("Right")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+        QVERIFY(pressKeys(QStringLiteral("Right")));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->menuBar()->activeAction(), entry("Set_Data"), kWaitMs);
+        QVERIFY(pressKeys(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(settingsDialogs_ == before + 1 && QApplication::activeModalWidget() == nullptr,
+                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+    }
+
+    // Escape closes the menu, a second one leaves the menu bar; the game keys
+    // turn nothing in between.
+    void menusLeftWithEscape()
+    {
+        const maze::Maze& maze = session_->maze();
+        const char heading = maze.Heading;
+        QVERIFY(pressKeys(QStringLiteral("F10")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
+        QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
+        QVERIFY(pressKeys(QStringLiteral("Right")));
+        QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
+        QCOMPARE(maze.Heading, heading);
+        QVERIFY(pressKeys(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!menu("game")->isVisible(), kWaitMs);
+        // Where the style keeps the menu bar in hand, the arrows move along
+        // its titles and still turn nothing.
+        QVERIFY(pressKeys(QStringLiteral("Left")));
+        QTest::qWait(200);
+        QCOMPARE(maze.Heading, heading);
+        QVERIFY(pressKeys(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->menuBar()->hasFocus(), kWaitMs);
+        QVERIFY(window_->menuBar()->activeAction() == nullptr);
+        QCOMPARE(maze.Heading, heading);
+    }
+
+    // Ctrl+Q asks first; Escape answers Cancel and the game goes on.
+    void exitBoxCancelled()
+    {
+        const int before = messageBoxes_;
+        answer_ = QStringLiteral("Escape");
+        QVERIFY(pressKeys(QStringLiteral("ctrl+q")));
+        QTRY_VERIFY_WITH_TIMEOUT(messageBoxes_ == before + 1 && idleAndRunning(), kWaitMs);
+        answer_ = QStringLiteral("Return");
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+    }
+
+    // F1 shows the contents; Escape closes the help window.
+    void helpComesAndGoes()
+    {
+        QVERIFY(pressKeys(QStringLiteral("F1")));
+        ui::HelpWindow* help = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (auto* window = qobject_cast<ui::HelpWindow*>(top); window && window->isVisible())
+                        help = window;
+                }
+                return help != nullptr && help->isActiveWindow();
+            }(),
+            kWaitMs);
+        QVERIFY(pressKeys(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+        QVERIFY(idleAndRunning());
+    }
+
+    void turn() { turnWithArrow(false); }
+    void turnAndStep() { turnWithArrow(true); }
+
+    // An arrow towards an open side; with Shift the player steps there too.
+    void turnWithArrow(bool stepToo)
     {
         const maze::GameState& state = session_->state();
         const maze::Maze& maze = session_->maze();
-        if (step == QStringLiteral("start")) {
-            const int before = messageBoxes_;
-            chooseFromMenu("game", "START");
-            waitForTheStart(before);
-        } else if (step == QStringLiteral("ctrl+n")) {
-            const int before = messageBoxes_;
-            QVERIFY(pressKeys(QStringLiteral("ctrl+n")));
-            waitForTheStart(before);
-        } else if (step == QStringLiteral("F10 to start")) {
-            // F10 opens the first menu; Right moves to ゲーム with its first
-            // entry chosen, and Return starts the game.
-            const int before = messageBoxes_;
-            QVERIFY(pressKeys(QStringLiteral("F10")));
-            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
-            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
-            QVERIFY(pressKeys(QStringLiteral("Right")));
-            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
-            QVERIFY(!menu("FILE")->isVisible());
-            QTRY_COMPARE_WITH_TIMEOUT(menu("game")->activeAction(), entry("START"), kWaitMs);
-            QVERIFY(pressKeys(QStringLiteral("Return")));
-            waitForTheStart(before);
-            QVERIFY(!menu("game")->isVisible());
-        } else if (step == QStringLiteral("F10 to the settings")) {
-            // 設定 is a command on the bar itself, two titles to the right.
-            const int before = settingsDialogs_;
-            QVERIFY(pressKeys(QStringLiteral("F10")));
-            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
-            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
-            QVERIFY(pressKeys(QStringLiteral("Right")));
-            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
-            QVERIFY(pressKeys(QStringLiteral("Right")));
-            QTRY_COMPARE_WITH_TIMEOUT(window_->menuBar()->activeAction(), entry("Set_Data"), kWaitMs);
-            QVERIFY(pressKeys(QStringLiteral("Return")));
-            QTRY_VERIFY_WITH_TIMEOUT(settingsDialogs_ == before + 1 && QApplication::activeModalWidget() == nullptr,
-                                     kWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
-        } else if (step == QStringLiteral("F10 and Escape")) {
-            // Escape closes the menu, a second one leaves the menu bar; the
-            // game keys turn nothing in between.
-            const char heading = maze.Heading;
-            QVERIFY(pressKeys(QStringLiteral("F10")));
-            QTRY_VERIFY_WITH_TIMEOUT(menu("FILE")->isVisible(), kWaitMs);
-            QVERIFY(QTest::qWaitForWindowExposed(menu("FILE")));
-            QVERIFY(pressKeys(QStringLiteral("Right")));
-            QTRY_VERIFY_WITH_TIMEOUT(menu("game")->isVisible(), kWaitMs);
-            QCOMPARE(maze.Heading, heading);
-            QVERIFY(pressKeys(QStringLiteral("Escape")));
-            QTRY_VERIFY_WITH_TIMEOUT(!menu("game")->isVisible(), kWaitMs);
-            // Where the style keeps the menu bar in hand, the arrows move
-            // along its titles and still turn nothing.
-            QVERIFY(pressKeys(QStringLiteral("Left")));
-            QTest::qWait(200);
-            QCOMPARE(maze.Heading, heading);
-            QVERIFY(pressKeys(QStringLiteral("Escape")));
-            QTRY_VERIFY_WITH_TIMEOUT(!window_->menuBar()->hasFocus(), kWaitMs);
-            QVERIFY(window_->menuBar()->activeAction() == nullptr);
-            QCOMPARE(maze.Heading, heading);
-        } else if (step == QStringLiteral("exit box cancelled")) {
-            // Ctrl+Q asks first; Escape answers Cancel and the game goes on.
-            const int before = messageBoxes_;
-            answer_ = QStringLiteral("Escape");
-            QVERIFY(pressKeys(QStringLiteral("ctrl+q")));
-            QTRY_VERIFY_WITH_TIMEOUT(messageBoxes_ == before + 1 && idleAndRunning(), kWaitMs);
-            answer_ = QStringLiteral("Return");
-            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
-        } else if (step == QStringLiteral("help")) {
-            // F1 shows the contents; Escape closes the help window.
-            QVERIFY(pressKeys(QStringLiteral("F1")));
-            ui::HelpWindow* help = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    for (QWidget* top : QApplication::topLevelWidgets()) {
-                        if (auto* window = qobject_cast<ui::HelpWindow*>(top); window && window->isVisible())
-                            help = window;
-                    }
-                    return help != nullptr && help->isActiveWindow();
-                }(),
-                kWaitMs);
-            QVERIFY(pressKeys(QStringLiteral("Escape")));
-            QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), kWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
-            QVERIFY(idleAndRunning());
-        } else if (step == QStringLiteral("turn") || step == QStringLiteral("shift-turn")) {
-            const int command = openCommand();
-            const char heading = "NSWE"[maze::Game::TurnHeading(maze.Heading, command)];
-            const int x = state.PosX + (heading == 'E') - (heading == 'W');
-            const int y = state.PosY + (heading == 'S') - (heading == 'N');
-            const bool stepToo = step == QStringLiteral("shift-turn");
-            const int track = maze.TrackCount() + (stepToo ? 1 : 0);
-            QVERIFY(pressKeys((stepToo ? QStringLiteral("shift+") : QString()) + arrowKey(command)));
-            QTRY_COMPARE_WITH_TIMEOUT(maze.TrackCount(), track, kWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(maze.Heading, heading, kWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning(), kWaitMs);
-            QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は %1 ").arg(QLatin1Char(heading)));
-            if (stepToo) {
-                QCOMPARE(shown("Label8(0)"), QString::number(x));
-                QCOMPARE(shown("Label8(1)"), QString::number(y));
-            }
-        } else if (step == QStringLiteral("step")) {
-            const char heading = maze.Heading;
-            const int x = state.PosX + (heading == 'E') - (heading == 'W');
-            const int y = state.PosY + (heading == 'S') - (heading == 'N');
-            const int track = maze.TrackCount() + 1;
-            QVERIFY(pressKeys(QStringLiteral("space")));
-            QTRY_COMPARE_WITH_TIMEOUT(maze.TrackCount(), track, kWaitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning(), kWaitMs);
-            QCOMPARE(int(state.PosX), x);
-            QCOMPARE(int(state.PosY), y);
+        const int command = openCommand();
+        const char heading = turned(maze.Heading, command);
+        const int x = state.PosX + (heading == 'E') - (heading == 'W');
+        const int y = state.PosY + (heading == 'S') - (heading == 'N');
+        const int track = maze.TrackCount() + (stepToo ? 1 : 0);
+        QVERIFY(pressKeys((stepToo ? QStringLiteral("shift+") : QString()) + arrowKey(command)));
+        QTRY_COMPARE_WITH_TIMEOUT(maze.TrackCount(), track, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(maze.Heading, heading, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning(), kWaitMs);
+        QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は %1 ").arg(QLatin1Char(heading)));
+        if (stepToo) {
             QCOMPARE(shown("Label8(0)"), QString::number(x));
             QCOMPARE(shown("Label8(1)"), QString::number(y));
-            QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は %1 ").arg(QLatin1Char(heading)));
-        } else if (step == QStringLiteral("about")) {
-            const int before = aboutBoxes_;
-            chooseFromMenu("help", "Info");
-            QTRY_VERIFY_WITH_TIMEOUT(aboutBoxes_ == before + 1 && idleAndRunning(), kWaitMs);
-            // The keyboard is back with the game.
-            QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
         }
+    }
+
+    void stepWithSpace()
+    {
+        const maze::GameState& state = session_->state();
+        const maze::Maze& maze = session_->maze();
+        const char heading = maze.Heading;
+        const int x = state.PosX + (heading == 'E') - (heading == 'W');
+        const int y = state.PosY + (heading == 'S') - (heading == 'N');
+        const int track = maze.TrackCount() + 1;
+        QVERIFY(pressKeys(QStringLiteral("space")));
+        QTRY_COMPARE_WITH_TIMEOUT(maze.TrackCount(), track, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(idleAndRunning(), kWaitMs);
+        QCOMPARE(int(state.PosX), x);
+        QCOMPARE(int(state.PosY), y);
+        QCOMPARE(shown("Label8(0)"), QString::number(x));
+        QCOMPARE(shown("Label8(1)"), QString::number(y));
+        QCOMPARE(shown("Label3(1)"), QStringLiteral("進行方向は %1 ").arg(QLatin1Char(heading)));
+    }
+
+    void aboutBox()
+    {
+        const int before = aboutBoxes_;
+        chooseFromMenu("help", "Info");
+        QTRY_VERIFY_WITH_TIMEOUT(aboutBoxes_ == before + 1 && idleAndRunning(), kWaitMs);
+        // The keyboard is back with the game.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
+    }
+
+    // The steps by the names the scenarios give them.
+    struct Step {
+        const char* name;
+        void (KeyboardOnXTest::*play)();
+    };
+    static constexpr Step kSteps[] = {
+        {"start", &KeyboardOnXTest::startFromTheMenu},
+        {"ctrl+n", &KeyboardOnXTest::startWithCtrlN},
+        {"F10 to start", &KeyboardOnXTest::startWithF10},
+        {"F10 to the settings", &KeyboardOnXTest::settingsWithF10},
+        {"F10 and Escape", &KeyboardOnXTest::menusLeftWithEscape},
+        {"exit box cancelled", &KeyboardOnXTest::exitBoxCancelled},
+        {"help", &KeyboardOnXTest::helpComesAndGoes},
+        {"turn", &KeyboardOnXTest::turn},
+        {"shift-turn", &KeyboardOnXTest::turnAndStep},
+        {"step", &KeyboardOnXTest::stepWithSpace},
+        {"about", &KeyboardOnXTest::aboutBox},
+    };
+
+    void play(const QString& step)
+    {
+        for (const Step& known : kSteps) {
+            if (step == QLatin1String(known.name)) {
+                (this->*known.play)();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
 
     std::unique_ptr<QTemporaryDir> dir_;

@@ -139,6 +139,7 @@ public:
     TextPanel& wallDumpPanel() override { return wallDump; }
     void clearPositionPanel() override { ++c.picture4Clears; }
     void setClockRunning(bool running) override { c.timer1 = running; }
+    void remark(Remark remark) override { remarks.push_back(remark); }
 
     // Which view pictures are visible, and which one is in front of those.
     std::set<int> visibleViews() const
@@ -170,6 +171,7 @@ public:
     std::vector<int> markersShown;                         // every marker made visible, in order
     int markerRepaints = 0;
     int restores = 0;
+    std::vector<Remark> remarks;  // in the order made
 
 private:
     static std::size_t index(Menu m) { return static_cast<std::size_t>(m); }

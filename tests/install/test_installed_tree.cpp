@@ -98,6 +98,7 @@ class InstalledTreeTest : public QObject {
     Q_OBJECT
 private slots:
     void programRunsFromThePrefix();
+    void programFindsItsHelpInThePrefix_data();
     void programFindsItsHelpInThePrefix();
     void desktopEntryIsNamedAndFilledForTheMenu();
     void metainfoDescribesTheSameApplication();
@@ -119,34 +120,45 @@ void InstalledTreeTest::programRunsFromThePrefix()
              QStringLiteral("dalvo " DALVO_VERSION "\n"));
 }
 
+void InstalledTreeTest::programFindsItsHelpInThePrefix_data()
+{
+    QTest::addColumn<QString>("language");  // the probe's argument
+    QTest::addColumn<QString>("folder");    // the collection's folder in the prefix
+    QTest::addColumn<QString>("name");      // the documentation's namespace
+    QTest::newRow("Japanese") << QString() << "share/dalvo/help/" << "dalvo.game.help";
+    QTest::newRow("English") << "en" << "share/dalvo/help/en/" << "dalvo.game.help.en";
+}
+
 // The game's own lookup, run from the installed program's folder, must pick the collection in
 // the prefix (../share/dalvo/help) over any other, and that collection must open from there.
 void InstalledTreeTest::programFindsItsHelpInThePrefix()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
     const QString probe = installed(QStringLiteral("bin/help-probe"));
     QFile::remove(probe);
     QVERIFY(QFile::copy(QStringLiteral(DALVO_HELP_PROBE), probe));
     QProcess process;
-    process.start(probe, QStringList());
+    process.start(probe, language.isEmpty() ? QStringList() : QStringList{language});
     QVERIFY(process.waitForFinished(30000));
     const QString found = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     QFile::remove(probe);
-    const QString expected = installed(QStringLiteral("share/dalvo/help/Dalvo.qhc"));
+    const QString expected = installed(folder + QStringLiteral("Dalvo.qhc"));
     QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
 
     // Opened read-only from a copy of the help folder elsewhere: the collection names its
     // compressed help relative to itself, as an installed tree needs.
     QTemporaryDir moved;
     QVERIFY(moved.isValid());
-    for (const QString& name : {QStringLiteral("Dalvo.qhc"), QStringLiteral("Dalvo.qch")})
-        QVERIFY(QFile::copy(installed(QStringLiteral("share/dalvo/help/") + name),
-                            moved.filePath(name)));
+    for (const QString& file : {QStringLiteral("Dalvo.qhc"), QStringLiteral("Dalvo.qch")})
+        QVERIFY(QFile::copy(installed(folder + file), moved.filePath(file)));
     QHelpEngineCore engine(moved.filePath(QStringLiteral("Dalvo.qhc")));
     engine.setReadOnly(true);
     QVERIFY(engine.setupData());
-    QCOMPARE(engine.registeredDocumentations(), QStringList{QStringLiteral("dalvo.game.help")});
+    QCOMPARE(engine.registeredDocumentations(), QStringList{name});
     const QByteArray page = engine.fileData(
-        QUrl(QStringLiteral("qthelp://dalvo.game.help/doc/pages/index.html")));
+        QUrl(QStringLiteral("qthelp://%1/doc/pages/index.html").arg(name)));
     QVERIFY(page.contains("<html") || page.contains("<HTML"));
 }
 

@@ -23,9 +23,12 @@ protected:
     }
 };
 
+// The heading before the key and the one after it, from the turn table.
 struct KeyCase {
     int key;
     int command;
+    char from;
+    char to;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << "key " << c.key; }
@@ -34,11 +37,11 @@ class DirectionKeys : public Field, public ::testing::WithParamInterface<KeyCase
 
 TEST_P(DirectionKeys, TurnAndWithShiftAloneStep)
 {
-    const auto [key, command] = GetParam();
-    const char heading = "NSWE"[Game::TurnHeading('N', command)];
+    const auto [key, command, from, heading] = GetParam();
     EXPECT_EQ(Game::KeyIndex(key), command);
     EXPECT_TRUE(Game::IsGameKey(key));
 
+    rig.maze.Heading = from;
     rig.game.KeyCommand(key, 0);
     EXPECT_EQ(rig.maze.Heading, heading);
     EXPECT_EQ(rig.window.c.label6[command], kLabelPressed);
@@ -46,12 +49,12 @@ TEST_P(DirectionKeys, TurnAndWithShiftAloneStep)
     EXPECT_EQ(rig.state.PosY, 3);
 
     for (int notShiftAlone : {kCtrl, kAlt, kShift | kCtrl, kShift | kAlt}) {
-        rig.maze.Heading = 'N';
+        rig.maze.Heading = from;
         rig.game.KeyCommand(key, notShiftAlone);
         EXPECT_EQ(rig.maze.TrackCount(), 1) << "shift state " << notShiftAlone;
     }
 
-    rig.maze.Heading = 'N';
+    rig.maze.Heading = from;
     rig.game.KeyCommand(key, kShift);
     EXPECT_EQ(rig.maze.Heading, heading);
     EXPECT_EQ(rig.maze.TrackCount(), 2);
@@ -62,12 +65,18 @@ TEST_P(DirectionKeys, TurnAndWithShiftAloneStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DirectionKeys,
-                         ::testing::Values(KeyCase{vk::Up, 0}, KeyCase{vk::Numpad8, 0},
-                                           KeyCase{vk::F, 0}, KeyCase{vk::Down, 1},
-                                           KeyCase{vk::Numpad2, 1}, KeyCase{vk::B, 1},
-                                           KeyCase{vk::Left, 2}, KeyCase{vk::Numpad4, 2},
-                                           KeyCase{vk::L, 2}, KeyCase{vk::Right, 3},
-                                           KeyCase{vk::Numpad6, 3}, KeyCase{vk::R, 3}));
+                         ::testing::Values(KeyCase{vk::Up, 0, 'N', 'N'},
+                                           KeyCase{vk::Numpad8, 0, 'S', 'S'},
+                                           KeyCase{vk::F, 0, 'E', 'E'},
+                                           KeyCase{vk::Down, 1, 'N', 'S'},
+                                           KeyCase{vk::Numpad2, 1, 'W', 'E'},
+                                           KeyCase{vk::B, 1, 'E', 'W'},
+                                           KeyCase{vk::Left, 2, 'N', 'W'},
+                                           KeyCase{vk::Numpad4, 2, 'S', 'E'},
+                                           KeyCase{vk::L, 2, 'E', 'N'},
+                                           KeyCase{vk::Right, 3, 'N', 'E'},
+                                           KeyCase{vk::Numpad6, 3, 'S', 'W'},
+                                           KeyCase{vk::R, 3, 'W', 'N'}));
 
 TEST_F(Field, SpaceStepsOnceWhateverTheShift)
 {

@@ -14,7 +14,8 @@ const std::string kAllCleared = "全てのチェックポイントはクリア�
 
 struct GameCase {
     std::uint64_t seed;
-    int side;
+    int columns;
+    int rows;
     int pointKazu;
     int ldisp;
 };
@@ -27,7 +28,8 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
 {
     const GameCase& p = GetParam();
     Rig rig(p.seed);
-    rig.state.Xn = rig.state.Yn = static_cast<std::int16_t>(p.side);
+    rig.state.Xn = static_cast<std::int16_t>(p.columns);
+    rig.state.Yn = static_cast<std::int16_t>(p.rows);
     rig.state.PointKazu = static_cast<std::int16_t>(p.pointKazu);
     rig.state.LdispFlag = static_cast<std::int16_t>(p.ldisp);
     rig.clock.now = 30000.25;
@@ -96,10 +98,10 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
     EXPECT_EQ(c.label3Caption[1], "進行方向は E ");
     EXPECT_FALSE(c.label4Visible);
     EXPECT_FALSE(c.image1Visible[0] || c.image1Visible[1] || c.image1Visible[2]);
-    EXPECT_EQ(s.PosX, p.side);
-    EXPECT_EQ(s.PosY, p.side);
-    EXPECT_EQ(rig.maze.TrackX.back(), p.side);
-    EXPECT_EQ(rig.maze.TrackY.back(), p.side);
+    EXPECT_EQ(s.PosX, p.columns);
+    EXPECT_EQ(s.PosY, p.rows);
+    EXPECT_EQ(rig.maze.TrackX.back(), p.columns);
+    EXPECT_EQ(rig.maze.TrackY.back(), p.rows);
 
     // The replay: a dotted path from the western edge through every centre
     // of the track and out through the exit, one pause per entry and one more.
@@ -116,11 +118,11 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
                   (Segment{centreX(i - 1), centreY(i - 1), centreX(i), centreY(i), Ink::Pen,
                            LineStyle::Dotted}));
     }
-    EXPECT_EQ(path.back(), (Segment{centreX(n), centreY(n), p.side * w, p.side * h - h / 2,
+    EXPECT_EQ(path.back(), (Segment{centreX(n), centreY(n), p.columns * w, p.rows * h - h / 2,
                                     Ink::Pen, LineStyle::Dotted}));
     EXPECT_EQ(rig.pump.sleeps.size(), static_cast<std::size_t>(n));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(c.image2[i], (PixelRect{p.side * s.CellW + 2, (p.side - 1) * s.CellH + 2,
+        EXPECT_EQ(c.image2[i], (PixelRect{p.columns * s.CellW + 2, (p.rows - 1) * s.CellH + 2,
                                           s.CellW - 4, s.CellH - 4}));
     }
 
@@ -149,13 +151,17 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
-                         ::testing::Values(GameCase{1, 8, 0, 1}, GameCase{2, 8, 1, 1},
-                                           GameCase{3, 8, 5, 1}, GameCase{4, 12, 3, 0},
-                                           GameCase{5, 5, 5, 1}, GameCase{6, 20, 5, 1}),
+                         ::testing::Values(GameCase{1, 8, 8, 0, 1}, GameCase{2, 8, 8, 1, 1},
+                                           GameCase{3, 8, 8, 5, 1}, GameCase{4, 12, 12, 3, 0},
+                                           GameCase{5, 5, 5, 5, 1}, GameCase{6, 20, 20, 5, 1},
+                                           // Wider than high and higher than wide, so
+                                           // that a column taken for a row shows.
+                                           GameCase{7, 5, 8, 3, 1}, GameCase{8, 8, 5, 3, 1}),
                          [](const auto& test) {
                              const GameCase& c = test.param;
-                             return "Seed" + std::to_string(c.seed) + "Side" +
-                                    std::to_string(c.side) + "Points" +
+                             return "Seed" + std::to_string(c.seed) + "Size" +
+                                    std::to_string(c.columns) + "x" + std::to_string(c.rows) +
+                                    "Points" +
                                     std::to_string(c.pointKazu) + (c.ldisp ? "" : "Hidden");
                          });
 

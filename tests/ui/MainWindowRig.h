@@ -17,8 +17,12 @@
 #include "play/Session.h"
 #include "ui/Layout.h"
 #include "ui/MainWindow.h"
+#include "ui/MapPanel.h"
+#include "ui/PrintPanel.h"
+#include "ui/SettingsDialog.h"
 #include "ui/SettingsStore.h"
 #include "tests/fakes/FakeHelp.h"
+#include "tests/fakes/MapInks.h"
 #include "tests/fakes/Services.h"
 
 namespace maze::testing {
@@ -60,6 +64,20 @@ inline int directionCode(int fromX, int fromY, int toX, int toY)
         return 1;
     }
     return toX < fromX ? 2 : 3;
+}
+
+// Whether the map draws its lines dotted now: a line on the cleared map
+// leaves gaps.
+inline bool drawsDotted(ui::MapPanel& map)
+{
+    map.clear();
+    map.drawLine(0, 0, 8, 0, maze::Ink::Pen);
+    for (int x = 0; x < 8; ++x) {
+        if (map.image().pixelColor(x, 0) != mapPen(map)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct Cell {
@@ -125,8 +143,8 @@ protected:
     void openWindow(const QList<QPair<QString, QString>>& settings = {})
     {
         store_ = std::make_unique<ui::SettingsStore>(dir_->filePath(QStringLiteral("TNV.ini")));
-        for (const auto& [key, value] : settings) {
-            store_->write(key, value);
+        if (!settings.isEmpty()) {
+            store_->write(std::vector<std::pair<QString, QString>>(settings.begin(), settings.end()));
         }
         session_ = std::make_unique<maze::Session>(maze::GameServices{boxes_, clock_, pump_, random_});
         window_ = std::make_unique<ui::MainWindow>(*session_, *store_, help_);
@@ -157,6 +175,14 @@ protected:
         return found;
     }
     QAction* action(const char* name) const { return control<QAction>(QString::fromLatin1(name)); }
+    // The panels, by their names on the window.
+    ui::MapPanel& mapPanel() const { return *control<ui::MapPanel>(QStringLiteral("Picture1")); }
+    ui::PrintPanel& messagePanel() const { return *control<ui::PrintPanel>(QStringLiteral("Picture5")); }
+    ui::PrintPanel& depthDump() const { return *control<ui::PrintPanel>(QStringLiteral("Picture2")); }
+    ui::PrintPanel& wallDump() const { return *control<ui::PrintPanel>(QStringLiteral("Picture3")); }
+    // Form2 while it exists (hidden from the creation of the window until the
+    // first OK or CANCEL), else nullptr.
+    ui::SettingsDialog* settingsDialog() const { return window_->findChild<ui::SettingsDialog*>(); }
     QLabel* label(const char* name) const { return control<QLabel>(QString::fromLatin1(name)); }
 
     // Faces a neighbour that the wall grid leaves open from cell (1, 1).

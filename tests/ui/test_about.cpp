@@ -1,5 +1,6 @@
 // The About box: its layout, OK, and the routing of presses on the author line
 // to the hidden map toggle with the game's button and shift codes.
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -79,6 +80,24 @@ private slots:
         QVERIFY(openAfterEscape);
         QVERIFY(openAfterClose);
         QVERIFY(!about.isVisible());
+    }
+
+    // The close button a window manager may draw although the box asks for
+    // none: its close reaches the window, not the program, and does what OK does.
+    void aWindowManagersCloseIsOk()
+    {
+        GameUnderWay g;
+        ui::AboutBox about(g.game);
+        bool closed = false;
+        QTimer::singleShot(0, &about, [&] {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(about.windowHandle(), &close);
+            closed = !about.isVisible();
+            if (!closed)
+                about.reject();
+        });
+        QCOMPARE(about.exec(), int(QDialog::Accepted));
+        QVERIFY(closed);
     }
 
     void pressesOnTheAuthorLine_data()

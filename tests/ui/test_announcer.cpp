@@ -11,9 +11,11 @@
 
 #include "ui/Announcer.h"
 #include "tests/fakes/AccessibilityEvents.h"
+#include "tests/fakes/AnnouncerProbe.h"
 
 using maze::testing::AccessibilityEvents;
 using maze::testing::Heard;
+using maze::testing::spokenStatus;
 
 class AnnouncerTest : public QObject {
     Q_OBJECT
@@ -65,6 +67,11 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer_);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Notification);
+        // Readers call what appears in a status bar by its text alone, and
+        // anything else first a notification.
+        QVERIFY(face->parent());
+        QCOMPARE(face->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(announcer_->parentWidget()->size(), QSize(0, 0));
         QVERIFY(!face->state().focusable);
         QCOMPARE(announcer_->size(), QSize(0, 0));
         QCOMPARE(announcer_->focusPolicy(), Qt::NoFocus);
@@ -124,7 +131,7 @@ private slots:
         QVERIFY(seen_.events().size() <= 3);
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("チェックポイント１を通過しました。\n東を向いています。\n出口は開かれました。")});
-        QCOMPARE(announcer_->status(), QStringLiteral("東を向いています。"));
+        QCOMPARE(spokenStatus(*announcer_), QStringLiteral("東を向いています。"));
     }
 
     void nothingAskedSendsNothing()
@@ -173,7 +180,23 @@ private slots:
                                 [](const Heard& s) { return s.type == QAccessible::ObjectShow; }));
         QCOMPARE(spokenSinceLastCall(),
                  QStringList{QStringLiteral("全てのチェックポイントはクリア\n東向き。前は通路。")});
-        QCOMPARE(announcer_->status(), QStringLiteral("東向き。前は通路。"));
+        QCOMPARE(spokenStatus(*announcer_), QStringLiteral("東向き。前は通路。"));
+    }
+
+    // Right after a box the reader speaks the window that gets the keyboard
+    // back; what is said then waits a moment, so that it is not cut off.
+    void whatComesRightAfterABoxWaitsAMoment()
+    {
+        QDialog box(window_.get());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.hide();
+        announcer_->say(QStringLiteral("ゲーム終了。"));
+        QTest::qWait(20);
+        QCOMPARE(spokenSinceLastCall(), QStringList{});
+        QTRY_VERIFY(!seen_.events().empty());
+        QCOMPARE(spokenSinceLastCall(), QStringList{QStringLiteral("ゲーム終了。")});
     }
 
     // It never shows on the screen: the window looks the same with it.

@@ -558,6 +558,53 @@ private slots:
         QTest::keyClick(contents, Qt::Key_Return);
         QCOMPARE(pageOf(browser->source()), next->url().fileName());
     }
+
+    // Run by hand without the build's environment, the help is not where the
+    // tests look: say so, rather than fail on a window that never opened.
+    void initTestCase()
+    {
+        const QStringList folders = gameFolders();
+        if (ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), folders).isEmpty()) {
+            const QString missing = QStringLiteral(
+                "the game's help (Dalvo.hlp) is in none of the folders looked in (%1); "
+                "set DALVO_HELP_DIR to the built help folder (build/help), as ctest does")
+                .arg(folders.join(QStringLiteral(", ")));
+            QFAIL(qPrintable(missing));
+        }
+    }
+
+    void theDesktopIsHandedWebPagesOnly_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("toDesktop");
+        QTest::newRow("a local file") << "file:///etc/hostname" << false;
+        QTest::newRow("a mail address") << "mailto:player@example.org" << false;
+        QTest::newRow("an unknown scheme") << "maze-game:/start" << false;
+        QTest::newRow("the program's resources") << "qrc:/assets/splash.png" << false;
+        QTest::newRow("another help") << "qthelp://org.qt-project.qtcore/qtcore/index.html" << false;
+        QTest::newRow("a file server") << "ftp://example.org/maze.zip" << false;
+        QTest::newRow("a web page") << "https://example.org/maze.html" << true;
+        QTest::newRow("a plain web page") << "http://example.org/" << true;
+    }
+
+    // Whatever a link's scheme, the desktop has a handler for it here, so a
+    // link that should stay in the help and reaches the desktop shows.
+    void theDesktopIsHandedWebPagesOnly()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, toDesktop);
+        auto help = viewer(gameFolders());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
+        ui::HelpBrowser* browser = help->window()->browser();
+        QTRY_COMPARE(pageOf(browser->source()), QStringLiteral("index.html"));
+
+        const QUrl url(address);
+        DesktopBrowser desktop;
+        QDesktopServices::setUrlHandler(url.scheme(), &desktop, "open");
+        browser->setSource(url);
+        QDesktopServices::unsetUrlHandler(url.scheme());
+        QCOMPARE(desktop.opened, toDesktop ? QList<QUrl>{url} : QList<QUrl>{});
+    }
 };
 
 QTEST_MAIN(HelpTest)

@@ -484,6 +484,60 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control("Command3"));
         QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
+
+    void arrowsAreTheMenusWhileATitleIsLit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier);
+        QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+        QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier);
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+        QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier);
+        QTest::newRow("keypad 4") << int(Qt::Key_4) << int(Qt::KeypadModifier);
+    }
+
+    // F10 lights the first title and Escape closes its menu with the title
+    // still lit: the arrows move about the menus then, and neither turn nor
+    // walk the player.
+    void arrowsAreTheMenusWhileATitleIsLit()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        openWindow();
+        showWindow();
+        startGame();
+        faceOpenSide();
+        // Turned round twice: B(2) is lit, so that a turn forward, which
+        // keeps the heading, still shows on the labels.
+        window_->game().TurnCommand(maze::kBack, 0);
+        window_->game().TurnCommand(maze::kBack, 0);
+        control("Command3")->setFocus();
+        const maze::Maze& maze = window_->maze();
+        const char heading = maze.Heading;
+        auto labelColours = [this] {
+            QList<QColor> colours;
+            for (int i = 0; i < 4; ++i) {
+                colours << background(control(QStringLiteral("Label6(%1)").arg(i)));
+            }
+            return colours;
+        };
+        const QList<QColor> lit = labelColours();
+        auto* bar = window_->menuBar();
+        auto* first = control<QMenu>("FILE");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(first->isVisible());
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(bar->activeAction(), first->menuAction());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(maze.Heading, heading);
+        QCOMPARE(maze.TrackCount(), 1);
+        QCOMPARE(labelColours(), lit);
+        QVERIFY(bar->activeAction() != nullptr);
+    }
 };
 
 QTEST_MAIN(KeyRoutingTest)

@@ -25,6 +25,7 @@
 #include "ui/QtServices.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SplashWindow.h"
+#include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
@@ -178,7 +179,7 @@ private:
     {
         auto* announcer = window_->findChild<ui::Announcer*>();
         QVERIFY(announcer != nullptr);
-        QTRY_COMPARE(announcer->status(), ::english() ? english : japanese);
+        QTRY_COMPARE(spokenStatus(*announcer), ::english() ? english : japanese);
     }
 
     // Walks the route as the rig does, reading the captions in the language in force.
@@ -321,7 +322,7 @@ private slots:
         QWidget* top = nullptr;
         if (which == QLatin1String("settings")) {
             QTimer::singleShot(0, this, [this, &top] {
-                top = window_->settingsDialog();
+                top = settingsDialog();
                 if (top == nullptr)
                     return;
                 expectTextsRight(*top);
@@ -393,13 +394,13 @@ private slots:
         showWindow();
         const QString clearedLine = QStringLiteral("The exit is open now.");
         QStringList printed;
-        connect(&window_->picture5Panel(), &ui::PrintPanel::linePrinted, this,
+        connect(&messagePanel(), &ui::PrintPanel::linePrinted, this,
                 [&printed](const QString& line) { printed << line; });
         startGame();
         const maze::GameState& state = window_->state();
         const QString first = QStringLiteral("X=  %1: Y=  %2").arg(state.PointX[1]).arg(state.PointY[1]);
         QCOMPARE(label("Label3(1)")->text(), QStringLiteral("Heading E "));
-        QCOMPARE(window_->picture5Panel().lines(), (QStringList{"Checkpoint 1 is at", first + "."}));
+        QCOMPARE(messagePanel().lines(), (QStringList{"Checkpoint 1 is at", first + "."}));
         clock_.now += 83;
         walkToExit();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -434,9 +435,9 @@ private slots:
         const int x = eastOpen ? 2 : 1, y = eastOpen ? 1 : 2;
         const QString english = QStringLiteral("Facing %1. ").arg(eastOpen ? "east" : "south");
         auto* announcer = window_->findChild<ui::Announcer*>();
-        QTRY_VERIFY(announcer->status().endsWith(
+        QTRY_VERIFY(spokenStatus(*announcer).endsWith(
             ::english() ? QStringLiteral(" X %1, Y %2.").arg(x).arg(y) : QStringLiteral("X %1、Y %2。").arg(x).arg(y)));
-        QVERIFY(announcer->status().startsWith(::english() ? english
+        QVERIFY(spokenStatus(*announcer).startsWith(::english() ? english
                                                           : QString(eastOpen ? "東向き。" : "南向き。")));
     }
 };

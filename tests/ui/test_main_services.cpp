@@ -31,6 +31,19 @@ void answerNextBox(SeenBox& seen, QMessageBox::StandardButton answer)
     });
 }
 
+// How often a window was made the active one.
+class ActivationCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::WindowActivate ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class ServicesTest : public QObject {
@@ -75,6 +88,48 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("GOAL !\n時間は\n00:01:10"));
         QCOMPARE(int(seen.icon), icon);
         QCOMPARE(int(seen.buttons), buttons);
+    }
+
+    void theKeyboardGoesBackOnceNoBoxFollows_data()
+    {
+        QTest::addColumn<int>("boxesInARow");
+        QTest::newRow("one box") << 1;
+        QTest::newRow("a box straight after another") << 2;
+        QTest::newRow("three boxes in a row") << 3;
+    }
+
+    // A box the game opens straight after another keeps the keyboard from
+    // its first moment: the window the boxes are over is not made active in
+    // between (a screen reader would go there and hear the next box only as
+    // its button), and gets the keyboard back once, after the last box.
+    void theKeyboardGoesBackOnceNoBoxFollows()
+    {
+        QFETCH(int, boxesInARow);
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ActivationCounter activations;
+        window.installEventFilter(&activations);
+        ui::QtMessageBoxes boxes(&window);
+        int activeWhenAnswered = 0;
+        for (int i = 0; i < boxesInARow; ++i) {
+            // Answered once the box has the keyboard, after the event loop
+            // has had its turn.
+            QTimer::singleShot(30, [&activeWhenAnswered] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box != nullptr) {
+                    activeWhenAnswered += QApplication::activeWindow() == box ? 1 : 0;
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            QVERIFY(boxes.show(maze::BoxKind::Plain, "GAME START !"));
+        }
+        QCOMPARE(activeWhenAnswered, boxesInARow);
+        QCOMPARE(activations.count, 0);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::qWait(20);
+        QCOMPARE(activations.count, 1);
     }
 
     void sleepHandlesEventsWhileItWaits()

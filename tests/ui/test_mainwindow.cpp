@@ -119,14 +119,14 @@ private slots:
         }
         QVERIFY(label("Label3(0)")->text().isEmpty());
         QVERIFY(label("Label8(0)")->text().isEmpty());
-        QVERIFY(window_->picture5Panel().lines().isEmpty());
+        QVERIFY(messagePanel().lines().isEmpty());
         QVERIFY(!control<QTimer>("Timer1")->isActive());
         QCOMPARE(control<QTimer>("Timer1")->interval(), 100);
         QCOMPARE(window_->state().ExitLeft, 639);
         QCOMPARE(window_->state().ExitTop, 360);
         // ApplyColor has created the settings dialog, hidden.
-        QVERIFY(window_->settingsDialog() != nullptr);
-        QVERIFY(!window_->settingsDialog()->isVisible());
+        QVERIFY(settingsDialog() != nullptr);
+        QVERIFY(!settingsDialog()->isVisible());
     }
 
     void viewPicturesStacked()
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(store_->read(QStringLiteral("Xn"), QString()), QStringLiteral("8"));
         // The abandoned build went no further: no dump, no announcement, no clock.
         QCOMPARE(boxTexts(boxes_), QStringList{"迷路を終了します。"});
-        QVERIFY(window_->picture2Panel().lines().isEmpty());
+        QVERIFY(depthDump().lines().isEmpty());
         QVERIFY(!control<QTimer>("Timer1")->isActive());
     }
 
@@ -271,7 +271,7 @@ private slots:
         });
         action("Set_Data")->trigger();
         QVERIFY(closed);
-        QCOMPARE(window_->settingsDialog(), nullptr);
+        QCOMPARE(settingsDialog(), nullptr);
         QCOMPARE(label("Label3(7)")->text(), QStringLiteral("12"));
         QCOMPARE(label("Label3(8)")->text(), QStringLiteral("7"));
     }
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(!control<QTimer>("Timer1")->isActive());
         QVERIFY(!control("Picture1")->isHidden());
         QVERIFY(control("Shape1")->isHidden());
-        QVERIFY(window_->picture5Panel().lines().isEmpty());
+        QVERIFY(messagePanel().lines().isEmpty());
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(background(control(QStringLiteral("Label6(%1)").arg(i))), QColor(0, 192, 192));
         }
@@ -340,13 +340,13 @@ private slots:
         QCOMPARE(control("Image2(0)")->x(), state.Xn * state.CellW + 2);
         QCOMPARE(control("Image2(0)")->width(), state.CellW - 4);
         // The entry stub runs through the centre of the first cell.
-        const ui::MapPanel& panel = window_->picture1Panel();
-        QCOMPARE(panel.lineStyle(), maze::LineStyle::Dotted);
+        ui::MapPanel& panel = mapPanel();
         bool stub = false;
         for (int x = 0; x < state.CellW / 2; ++x) {
-            stub = stub || panel.image().pixelColor(x, state.CellH / 2) == panel.penColour();
+            stub = stub || panel.image().pixelColor(x, state.CellH / 2) == mapPen(panel);
         }
         QVERIFY(stub);
+        QVERIFY(drawsDotted(panel));
     }
 
     // 終了 in a pause of the replay ends it there: no more drawing, no more boxes.

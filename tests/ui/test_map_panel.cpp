@@ -4,6 +4,10 @@
 
 #include "model/Canvas.h"
 #include "ui/MapPanel.h"
+#include "tests/fakes/MapInks.h"
+
+using maze::testing::mapGround;
+using maze::testing::mapPen;
 
 class MapPanelTest : public QObject {
     Q_OBJECT
@@ -44,7 +48,7 @@ private slots:
         QList<QPoint> drawn;
         for (int y = 0; y < 10; ++y) {
             for (int x = 0; x < 10; ++x) {
-                if (map.image().pixelColor(x, y) != map.backgroundColour()) {
+                if (map.image().pixelColor(x, y) != mapGround(map)) {
                     drawn.append(QPoint(x, y));
                 }
             }
@@ -62,11 +66,11 @@ private slots:
         map.clear();
         map.drawLine(0, 4, 10, 4, maze::Ink::Pen);
         map.drawLine(3, 4, 6, 4, maze::Ink::Eraser);
-        QCOMPARE(map.image().pixelColor(2, 4), map.penColour());
+        QCOMPARE(map.image().pixelColor(2, 4), mapPen(map));
         for (int x = 3; x < 6; ++x) {
-            QCOMPARE(map.image().pixelColor(x, 4), map.backgroundColour());
+            QCOMPARE(map.image().pixelColor(x, 4), mapGround(map));
         }
-        QCOMPARE(map.image().pixelColor(6, 4), map.penColour());
+        QCOMPARE(map.image().pixelColor(6, 4), mapPen(map));
     }
 
     void fillBoxIncludesBothCorners_data()

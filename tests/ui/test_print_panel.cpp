@@ -44,7 +44,7 @@ private slots:
                 maze.Cell[2][x] = 7;
             }
         }
-        ui::PrintPanel& panel = walls ? window_->picture3Panel() : window_->picture2Panel();
+        ui::PrintPanel& panel = walls ? wallDump() : depthDump();
         panel.print("left over from the last game");
         if (walls) {
             maze::DumpWalls(state, maze, window_->gameWindow().wallDumpPanel());
@@ -93,16 +93,16 @@ private slots:
             }
             panel.print(statement.toStdString(), stay);
         }
-        QCOMPARE(window_->picture5Panel().lines(), lines);
+        QCOMPARE(messagePanel().lines(), lines);
         QCoreApplication::processEvents();
-        QCOMPARE(window_->picture5Panel().accessibleDescription(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(messagePanel().accessibleDescription(), lines.join(QLatin1Char('\n')));
     }
 
     void printedTextIsDrawnAndCleared()
     {
         openWindow();
         showWindow();
-        ui::PrintPanel& panel = window_->picture5Panel();
+        ui::PrintPanel& panel = messagePanel();
         auto inkPixels = [&panel] {
             const QImage image = panel.grab().toImage();
             int count = 0;

@@ -173,7 +173,7 @@ private:
             owned = std::make_unique<ui::SplashWindow>(clock, pump, [] {});
             return owned.get();
         } else if (which == QStringLiteral("settings")) {
-            ui::SettingsDialog* dialog = window_->settingsDialog();
+            ui::SettingsDialog* dialog = settingsDialog();
             dialog->show();
             if (!QTest::qWaitForWindowExposed(dialog))
                 return nullptr;

@@ -16,10 +16,13 @@
 #include "ui/Shapes.h"
 #include "ui/SplashWindow.h"
 #include "tests/fakes/DevicePixels.h"
+#include "tests/fakes/MapInks.h"
 #include "tests/fakes/Services.h"
 
 namespace {
 
+using maze::testing::mapGround;
+using maze::testing::mapPen;
 using ui::testing::deviceInside;
 
 const QColor kGround(Qt::white);
@@ -207,7 +210,7 @@ private slots:
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                QVERIFY2(pixel == map.penColour().rgb() || pixel == map.backgroundColour().rgb()
+                QVERIFY2(pixel == mapPen(map).rgb() || pixel == mapGround(map).rgb()
                              || pixel == QColor(0xFF, 0x80, 0x00).rgb(),
                          qPrintable(QStringLiteral("device pixel %1,%2").arg(x).arg(y)));
             }
@@ -225,7 +228,7 @@ private slots:
         auto inkColumns = [&](int y) {
             QList<int> xs;
             for (int x = area.left(); x <= area.right(); ++x)
-                if (image.pixel(x, y) == map.penColour().rgb())
+                if (image.pixel(x, y) == mapPen(map).rgb())
                     xs.append(x);
             return xs;
         };
@@ -272,7 +275,7 @@ private slots:
         map->drawLine(middle, middle, 6 * cell + middle, middle, maze::Ink::Pen);
         map->drawLine(6 * cell + middle, middle, 6 * cell + middle, 5 * cell + middle, maze::Ink::Pen);
         const QImage image = renderAt(window, scale);
-        const QRgb pen = map->penColour().rgb();
+        const QRgb pen = mapPen(*map).rgb();
         const int width = std::max(1, static_cast<int>(std::lround(scale)));
 
         const QImage logical = map->image();

@@ -1,7 +1,9 @@
 // The main window as a screen reader hears it, through the accessibility
 // events it sends: one status after each turn and step that says what the
-// window shows, every line printed on the message panel, no event for what
-// stayed the same, and the dumps out of the reader's sight but readable.
+// window shows, the whole status again for a forward command, a word for a
+// refused step, a stopped game and the end after the last box, every line
+// printed on the message panel, no event for what stayed the same, and the
+// dumps out of the reader's sight but readable.
 #include <QAccessible>
 #include <QDialog>
 #include <QHash>
@@ -11,6 +13,7 @@
 #include "ui/Announcer.h"
 #include "ui/PrintPanel.h"
 #include "tests/fakes/AccessibilityEvents.h"
+#include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
@@ -132,7 +135,7 @@ private:
             stand.show();
             settle();
             if (box.text == "GAME START !") {
-                statusDuringStartBox_ = announcer()->status();
+                statusDuringStartBox_ = spokenStatus(*announcer());
             }
             QVERIFY(spoken().isEmpty());
             stand.hide();
@@ -191,7 +194,7 @@ private slots:
         QCOMPARE(statusDuringStartBox_, QString());
         const QStringList start = spokenAfterBox();
         QCOMPARE(start.size(), 1);
-        const QStringList checkpoint = window_->picture5Panel().lines();
+        const QStringList checkpoint = messagePanel().lines();
         QCOMPARE(checkpoint.value(0), QStringLiteral("第１のチェックポイントは"));
         QCOMPARE(start[0].split(QLatin1Char('\n')), checkpoint + QStringList{statusShown()});
         QVERIFY(start[0].contains(QStringLiteral("東向き。")));
@@ -229,24 +232,45 @@ private slots:
 
         press(Qt::Key_Space);
         QVERIFY(action("START")->isEnabled());
-        QCOMPARE(spokenAfterBox(), QStringList{QStringLiteral("脱出成功です。\n今、軌跡を描いています。")});
-        QCOMPARE(announcer()->status(), QString());
+        // Once the last box has gone, the player hears that the game is over
+        // and where that leaves them.
+        QCOMPARE(spokenAfterBox(), QStringList{QStringLiteral("脱出成功です。\n今、軌跡を描いています。\n"
+                                                              "ゲーム終了。迷路の外に出ました。")});
+        QCOMPARE(spokenStatus(*announcer()), QString());
         // Keys of a stopped game change nothing and say nothing.
         press(Qt::Key_Left);
         QCOMPARE(spoken(), QStringList{});
     }
 
-    // A game stopped from the menu says nothing more; the next game's first
-    // status is spoken even when it reads as the last one heard.
-    void aStoppedGameLeavesNoStatus()
+    void aStoppedGameIsHeardAndLeavesNoStatus_data()
     {
+        QTest::addColumn<bool>("whileBuilding");
+        QTest::newRow("while playing") << false;
+        QTest::newRow("while the maze is built") << true;
+    }
+
+    // A game stopped from the menu says so and nothing more; the next game's
+    // first status is spoken even when it reads as the last one heard.
+    void aStoppedGameIsHeardAndLeavesNoStatus()
+    {
+        QFETCH(bool, whileBuilding);
         openWindow({{"PointKazu", "0"}});
         showWindow();
-        startGame();
-        listen();
-        action("Pause")->trigger();
-        QCOMPARE(spoken(), QStringList{});
-        QCOMPARE(announcer()->status(), QString());
+        if (whileBuilding) {
+            listen();
+            pump_.onProcess = [this] {
+                pump_.onProcess = nullptr;
+                action("Pause")->trigger();
+            };
+            action("START")->trigger();
+        } else {
+            startGame();
+            listen();
+            action("Pause")->trigger();
+        }
+        QVERIFY(action("START")->isEnabled());
+        QCOMPARE(spoken(), QStringList{QStringLiteral("ゲーム中止。")});
+        QCOMPARE(spokenStatus(*announcer()), QString());
         press(Qt::Key_Down);
         QCOMPARE(spoken(), QStringList{});
 
@@ -266,7 +290,7 @@ private slots:
         startGame();
         const auto walls = window_->maze().Wall;
         settle();
-        const QString first = announcer()->status();
+        const QString first = spokenStatus(*announcer());
         QVERIFY(!first.isEmpty());
         pump_.onHold = [] {};
         faceOpenSide();
@@ -282,7 +306,7 @@ private slots:
         startGame();
         QVERIFY(window_->maze().Wall == walls);
         settle();
-        QCOMPARE(announcer()->status(), first);
+        QCOMPARE(spokenStatus(*announcer()), first);
     }
 
     void aTurnSpeaksTheNewStatus_data()
@@ -304,7 +328,7 @@ private slots:
         listen();
         press(Qt::Key_Down);
         QCOMPARE(spoken(), QStringList{status});
-        QCOMPARE(announcer()->status(), status);
+        QCOMPARE(spokenStatus(*announcer()), status);
         // Turns in one pass are heard as where they end: all the way round, nothing.
         for (int i = 0; i < 4; ++i) {
             window_->game().KeyCommand(maze::vk::Left, 0);
@@ -415,31 +439,86 @@ private slots:
         QCOMPARE(spoken(), QStringList{status});
     }
 
-    void nothingChangedSendsNothing_data()
+    void aCommandThatChangesNothingIsHeard_data()
     {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("a step into a wall") << "wall";
-        QTest::newRow("forward again") << "forward";
-        QTest::newRow("the clock within the same second") << "clock";
+        QTest::addColumn<QList<int>>("keys");  // each with its modifiers
+        QTest::addColumn<QStringList>("spoken");  // one announcement for each key
+        const QString status = QStringLiteral("西向き。前は壁。X 1、Y 1。");
+        const QString wall = QStringLiteral("壁です。");
+        // Forward turns nowhere: the whole status is heard again, each time.
+        QTest::newRow("Up twice") << QList<int>{Qt::Key_Up, Qt::Key_Up} << QStringList{status, status};
+        QTest::newRow("F") << QList<int>{Qt::Key_F} << QStringList{status};
+        QTest::newRow("keypad 8") << QList<int>{(Qt::Key_8 | Qt::KeypadModifier).toCombined()} << QStringList{status};
+        // A step into the wall is refused, and each refusal is heard.
+        QTest::newRow("Space twice") << QList<int>{Qt::Key_Space, Qt::Key_Space} << QStringList{wall, wall};
+        QTest::newRow("Shift and Up") << QList<int>{(Qt::Key_Up | Qt::ShiftModifier).toCombined()}
+                                      << QStringList{status + QLatin1Char('\n') + wall};
     }
 
-    void nothingChangedSendsNothing()
+    // Facing the western edge from the entrance: what the player hears of
+    // commands that change nothing on the screen, and that no other text of
+    // the window changes with them.
+    void aCommandThatChangesNothingIsHeard()
     {
-        QFETCH(QString, what);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, spoken);
+        openWindow({{"LdispFlag", "1"}, {"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        press(Qt::Key_Down);
+        listen();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            press(Qt::Key(keys[i] & ~Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(keys[i] & Qt::KeyboardModifierMask));
+            const std::vector<Heard> heard = takeHeard();
+            QStringList texts;
+            for (const Heard& h : heard) {
+                if (h.object != announcer() && changesText(h.type)) {
+                    QFAIL(qPrintable(QStringLiteral("a text changed on %1").arg(h.object->objectName())));
+                }
+                if (h.type == QAccessible::ObjectShow && h.object == announcer()) {
+                    texts << h.name;
+                }
+            }
+            QCOMPARE(texts, QStringList{spoken[i]});
+        }
+        QCOMPARE(window_->state().PosX, 1);
+    }
+
+    // A turn with a step into a wall: the new status, then the refusal.
+    void aTurnIntoAWallWithAStepIsHeardInOrder()
+    {
+        openWindow({{"LdispFlag", "1"}, {"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        press(Qt::Key_Down);
+        listen();
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("北向き。前は壁。X 1、Y 1。\n壁です。")});
+    }
+
+    // A press on the forward label is a forward command too.
+    void theForwardLabelSpeaksTheStatusAgain()
+    {
+        openWindow({{"LdispFlag", "0"}, {"PointKazu", "0"}});
+        showWindow();
+        startGame();
+        press(Qt::Key_Down);
+        listen();
+        QTest::mousePress(label("Label6(0)"), Qt::LeftButton);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("西向き。前は壁。")});
+    }
+
+    // The running clock changes its caption, not what the reader hears.
+    void theClockWithinTheSameSecondSendsNothing()
+    {
         openWindow();
         showWindow();
         startGame();
-        press(Qt::Key_Down);  // facing the western edge
         window_->game().ClockTick();
         listen();
-        if (what == QStringLiteral("wall")) {
-            press(Qt::Key_Space);
-        } else if (what == QStringLiteral("forward")) {
-            press(Qt::Key_Up);
-        } else {
-            clock_.advance(0.1);
-            window_->game().ClockTick();
-        }
+        clock_.advance(0.1);
+        window_->game().ClockTick();
         QCOMPARE(int(takeHeard().size()), 0);
     }
 

@@ -233,12 +233,35 @@ private slots:
         QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
     }
 
-    // A player may protect the file by taking away its write permission. The
-    // folder stays writable, so only the file's own permission stops the save.
-    // Run as root, the save runs as "nobody", whom permissions bind.
-    void aReadOnlyFileIsLeftAsItWas()
+    // A file that the player may not replace: one the player protected by
+    // taking away its write permission, and one the player may write but not
+    // take from its owner, since the new file would be the player's. The
+    // folder stays writable, so only the file itself stops the save. Run as
+    // root, the save runs as "nobody", whom permissions bind.
+    void aFileThePlayerMayNotReplaceIsLeftAsItWas_data()
     {
+        QTest::addColumn<bool>("handed");  // given an owner and group other than the player's
+        QTest::addColumn<uint>("owner");   // when handed
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<QString>("told");
+        const QString readOnly = QStringLiteral("the file is read-only");
+        const QString others = QStringLiteral("the file belongs to another user or group");
+        QTest::newRow("read-only") << false << 0u << 0u << 0444u << readOnly;
+        QTest::newRow("another user's, writable by all") << true << 0u << 0u << 0666u << others;
+        QTest::newRow("the player's, another group's") << true << uint(kNobody) << 0u << 0666u << others;
+    }
+
+    void aFileThePlayerMayNotReplaceIsLeftAsItWas()
+    {
+        QFETCH(bool, handed);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
+        QFETCH(QString, told);
         const bool asNobody = ::geteuid() == 0;
+        if (handed && !asNobody)
+            QSKIP("handing the file to another owner needs root");
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString folder = scratch.filePath(QStringLiteral("config"));
@@ -256,10 +279,12 @@ private slots:
             program = scratch.filePath(QStringLiteral("save-child"));
             QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
             QVERIFY(QFile::setPermissions(program, open));
-            for (const QString& owned : {folder, file})
-                QCOMPARE(::chown(QFile::encodeName(owned).constData(), kNobody, kNobody), 0);
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+            QCOMPARE(::chown(QFile::encodeName(file).constData(), handed ? owner : kNobody,
+                             handed ? group : kNobody),
+                     0);
         }
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
         struct stat was {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &was), 0);
 
@@ -274,16 +299,61 @@ private slots:
         QVERIFY2(child.waitForFinished(10000), qPrintable(child.errorString()));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 1);  // the save reports that it failed
-        const QString told = QString::fromLocal8Bit(child.readAllStandardError());
-        QVERIFY2(told.contains(file) && told.contains(QLatin1String("the file is read-only")),
-                 qPrintable(told));
+        const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(said.contains(file) && said.contains(told), qPrintable(said));
 
         QCOMPARE(fileContents(file), before);
         struct stat now {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &now), 0);
         QCOMPARE(now.st_ino, was.st_ino);
         QCOMPARE(now.st_mode, was.st_mode);
+        QCOMPARE(now.st_uid, was.st_uid);
+        QCOMPARE(now.st_gid, was.st_gid);
         QCOMPARE(entries(folder), QStringList{"TNV.ini"});
+    }
+
+    // A save run as root with the player's home, as "sudo -E" does, leaves
+    // the player's file the player's; a first file gets the usual owner and
+    // permissions.
+    void aSaveKeepsTheOwnerAndPermissions_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QTest::newRow("the player's, private") << true << uint(kNobody) << uint(kNobody) << 0600u;
+        QTest::newRow("the player's, shared with a group") << true << uint(kNobody) << 0u << 0640u;
+        QTest::newRow("the saver's own, read by all") << true << uint(::geteuid()) << uint(::getegid())
+                                                      << 0644u;
+        QTest::newRow("no file yet") << false << uint(::geteuid()) << uint(::getegid())
+                                     << uint(0666 & ~mask);
+    }
+
+    void aSaveKeepsTheOwnerAndPermissions()
+    {
+        QFETCH(bool, exists);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
+        const QByteArray name = QFile::encodeName(path());
+        if (exists) {
+            if ((owner != ::geteuid() || group != ::getegid()) && ::geteuid() != 0)
+                QSKIP("handing the file to another owner needs root");
+            writeFile(path(), oldFile(10));
+            QCOMPARE(::chown(name.constData(), owner, group), 0);
+            QCOMPARE(::chmod(name.constData(), mode), 0);
+        }
+        ui::SettingsStore store(path());
+        QVERIFY(ui::WriteSettings(newSettings(), store));
+        QVERIFY(fileContents(path()).contains(kNewSettingsLines));
+        struct stat now {};
+        QCOMPARE(::stat(name.constData(), &now), 0);
+        QCOMPARE(uint(now.st_uid), owner);
+        QCOMPARE(uint(now.st_gid), group);
+        QCOMPARE(uint(now.st_mode & 07777), mode);
+        QCOMPARE(entries(dir_.path()), QStringList{"TNV.ini"});
     }
 
     void aSaveWaitsForALiveHolderOfTheLockAndThenGivesUp()

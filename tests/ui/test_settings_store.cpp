@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <iterator>
+#include <random>
+
 #include "tests/fakes/SettingsFiles.h"
+#include "ui/SettingsIni.h"
 #include "ui/SettingsStore.h"
 
 namespace {
@@ -24,10 +28,39 @@ std::array<std::int16_t, 6> valuesOf(const maze::GameState& s)
     return {s.Xn, s.Yn, s.SepFlag, s.ColorFlag, s.LdispFlag, s.PointKazu};
 }
 
+// Every key and value QSettings reads from the bytes. Each reading is of a
+// file of its own: QSettings keeps what it read of a path and may give that
+// again for a file of the same size and time.
+QMap<QString, QVariant> readByQSettings(const QByteArray& bytes)
+{
+    static QTemporaryDir copies;
+    static int copy = 0;
+    const QString path = copies.filePath(QStringLiteral("read-%1.ini").arg(++copy));
+    writeFile(path, bytes);
+    QSettings settings(path, QSettings::IniFormat);
+    QMap<QString, QVariant> values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// What QSettings reads under the key in the game's section of the file.
 QString storedValue(const QString& path, const QString& key)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(QStringLiteral("DALVO/") + key).toString();
+    return readByQSettings(fileContents(path)).value(QStringLiteral("DALVO/") + key).toString();
+}
+
+// Of what QSettings reads, the keys other than the game's six. (QSettings
+// takes a backslash in a key for a '/', so that "\\Xn" in the game's section
+// stands for its "Xn" as well.)
+QMap<QString, QVariant> foreignKeys(QMap<QString, QVariant> values)
+{
+    for (auto key = values.begin(); key != values.end();) {
+        const QString path = key.key().split(u'/', Qt::SkipEmptyParts).join(u'/');
+        const bool game = path.startsWith(QLatin1String("DALVO/")) && kKeys.contains(path.mid(6));
+        key = game ? values.erase(key) : std::next(key);
+    }
+    return values;
 }
 
 }  // namespace
@@ -245,6 +278,115 @@ private slots:
         for (const QString& key : kKeys)
             QCOMPARE(storedValue(iniPath(), key).toInt(),
                      int(valuesOf(state)[static_cast<std::size_t>(kKeys.indexOf(key))]));
+    }
+
+    // A file whose last line is left open, so that whatever follows it would
+    // belong to it, and its kin.
+    void aSaveReadsBackWhateverTheFileEndsWith_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("open quote at the end") << QByteArray("[Other]\nnote=\"unfinished\n");
+        QTest::newRow("open quote, no final line end") << QByteArray("[Other]\nnote=\"unfinished");
+        QTest::newRow("open quote over Windows line ends")
+            << QByteArray("[Other]\r\nnote=\"one\r\ntwo\r\n");
+        QTest::newRow("open quote ending in a backslash") << QByteArray("[Other]\nnote=\"unfinished\\");
+        QTest::newRow("continued line at the end") << QByteArray("[Other]\nnote=unfinished\\\n");
+        QTest::newRow("continued line, no final line end") << QByteArray("[Other]\nnote=unfinished\\");
+        QTest::newRow("continued over a carriage return")
+            << QByteArray("[Other]\r\nnote=unfinished\\\r");
+        QTest::newRow("the game's header inside an open quote")
+            << QByteArray("[Other]\nnote=\"x\n[DALVO]\nXn=20\n");
+        QTest::newRow("the game's header left open") << QByteArray("[Other]\nnote=a\n[DALVO] \"open");
+        QTest::newRow("the game's header continued at the end")
+            << QByteArray("[Other]\nnote=a\n[DALVO]\\");
+        QTest::newRow("the game's header continued over a carriage return")
+            << QByteArray("[Other]\nnote=a\n[DALVO]\\\r");
+    }
+
+    // After each of three saves QSettings and the game read the six values
+    // and every other key as before; from the second save on the file keeps
+    // its size.
+    void aSaveReadsBackWhateverTheFileEndsWith()
+    {
+        QFETCH(QByteArray, before);
+        writeFile(iniPath(), before);
+        const QMap<QString, QVariant> foreignBefore = foreignKeys(readByQSettings(before));
+        const std::map<QString, QString> otherBefore = ui::store::readSection(before, "Other");
+        QVERIFY(foreignBefore.contains(QStringLiteral("Other/note")));
+        QVERIFY(otherBefore.count(QStringLiteral("note")) == 1);
+
+        const maze::GameState state = newSettings();
+        ui::SettingsStore store(iniPath());
+        qsizetype firstSize = 0;
+        for (int save = 1; save <= 3; ++save) {
+            QVERIFY(ui::WriteSettings(state, store));
+            const QByteArray after = fileContents(iniPath());
+            const QMap<QString, QVariant> read = readByQSettings(after);
+            for (std::size_t k = 0; k < 6; ++k) {
+                QCOMPARE(read.value(QStringLiteral("DALVO/") + kKeys[int(k)]).toString(),
+                         QString::number(valuesOf(state)[k]));
+            }
+            QCOMPARE(foreignKeys(read), foreignBefore);
+            maze::GameState game;
+            ui::ReadSettings(game, ui::SettingsStore(iniPath()));
+            QCOMPARE(valuesOf(game), valuesOf(state));
+            QCOMPARE(ui::store::readSection(after, "Other"), otherBefore);
+            if (save == 1)
+                firstSize = after.size();
+            QVERIFY2(after.size() == firstSize,
+                     qPrintable(QStringLiteral("save %1: %2 bytes, %3 after the first")
+                                    .arg(save)
+                                    .arg(after.size())
+                                    .arg(firstSize)));
+        }
+    }
+
+    // Files laid out at random from the pieces that mean something in the
+    // format: after a save and after a second one, the same as above. The
+    // seed and the file are in the message of a failure; DALVO_RANDOM_FILES
+    // sets how many files are tried.
+    void aSaveReadsBackFromRandomFiles()
+    {
+        static const char* const kPieces[] = {
+            "[DALVO]", "[Other]", "[", "]", "Xn", "PointKazu", "note", "=", "\"", "\\", ";", ",",
+            " ", "\t", "\n", "\n", "\r", "\r\n", "a", "1", "%44", "[dalvo]", "=\"",
+        };
+        const int asked = qEnvironmentVariableIntValue("DALVO_RANDOM_FILES");
+        const int files = asked > 0 ? asked : 200;
+        const maze::GameState state = newSettings();
+        for (int seed = 1; seed <= files; ++seed) {
+            std::mt19937 random(static_cast<unsigned>(seed));
+            std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+            QByteArray before;
+            for (int n = std::uniform_int_distribution<int>(1, 40)(random); n > 0; --n)
+                before += kPieces[piece(random)];
+            writeFile(iniPath(), before);
+            const QMap<QString, QVariant> foreignBefore = foreignKeys(readByQSettings(before));
+            ui::SettingsStore store(iniPath());
+            qsizetype firstSize = 0;
+            for (int save = 1; save <= 2; ++save) {
+                const QString where = QStringLiteral("seed %1, save %2, file %3")
+                                          .arg(seed)
+                                          .arg(save)
+                                          .arg(QString::fromLatin1(before.toPercentEncoding()));
+                QVERIFY2(ui::WriteSettings(state, store), qPrintable(where));
+                const QByteArray after = fileContents(iniPath());
+                const QMap<QString, QVariant> read = readByQSettings(after);
+                for (std::size_t k = 0; k < 6; ++k) {
+                    QVERIFY2(read.value(QStringLiteral("DALVO/") + kKeys[int(k)]).toString()
+                                 == QString::number(valuesOf(state)[k]),
+                             qPrintable(where + QStringLiteral(": QSettings, ") + kKeys[int(k)]));
+                }
+                QVERIFY2(foreignKeys(read) == foreignBefore,
+                         qPrintable(where + QStringLiteral(": other keys")));
+                maze::GameState game;
+                ui::ReadSettings(game, ui::SettingsStore(iniPath()));
+                QVERIFY2(valuesOf(game) == valuesOf(state), qPrintable(where + QStringLiteral(": the game")));
+                if (save == 1)
+                    firstSize = after.size();
+                QVERIFY2(after.size() == firstSize, qPrintable(where + QStringLiteral(": the file grew")));
+            }
+        }
     }
 
     void aSaveThroughALinkReplacesTheFileAndKeepsTheLinkAndPermissions()

@@ -1,5 +1,6 @@
-// The splash window: its place, its picture, the wait of three to four seconds
-// on the clock (midnight included), and the one hand-over to the main window.
+// The splash window: its place, its picture in the game's language, the wait of
+// three to four seconds on the clock (midnight included), and the one
+// hand-over to the main window.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -134,6 +135,62 @@ private slots:
         const QRgb border = splash->palette().color(QPalette::WindowText).rgb();
         for (QPoint p : {QPoint(0, 0), QPoint(100, 0), QPoint(0, 100), QPoint(199, 199)})
             QCOMPARE(shown.pixel(p), border);
+    }
+
+    void theTitleIsInTheGamesLanguage_data()
+    {
+        QTest::addColumn<ui::Language>("language");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Japanese") << ui::Language::Japanese << ":/assets/splash.png";
+        QTest::newRow("English") << ui::Language::English << ":/assets/splash-en.png";
+    }
+
+    void theTitleIsInTheGamesLanguage()
+    {
+        QFETCH(ui::Language, language);
+        QFETCH(QString, picture);
+        QCOMPARE(ui::splashPicture(language), picture);
+        SteppingClock clock(1000, 0);
+        auto splash = makeSplash(clock);
+        splash->setLanguage(language);
+        const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = QImage(picture).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(expected.size(), QSize(200, 200));
+        for (int y = 1; y < 199; y += 7)
+            for (int x = 1; x < 199; x += 7)
+                QCOMPARE(shown.pixel(x, y), expected.pixel(x, y));
+        // Beside it, the finer drawing that high-density screens get.
+        QString fine = picture;
+        fine.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+        QCOMPARE(QImage(fine).size(), QSize(400, 400));
+    }
+
+    // The English picture is the Japanese one with its title in English.
+    void theEnglishPictureChangesOnlyTheTitle_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("standard") << QString();
+        QTest::newRow("high density") << "@2x";
+    }
+
+    void theEnglishPictureChangesOnlyTheTitle()
+    {
+        QFETCH(QString, suffix);
+        const QImage japanese(QStringLiteral(":/assets/splash%1.png").arg(suffix));
+        const QImage english(QStringLiteral(":/assets/splash-en%1.png").arg(suffix));
+        QCOMPARE(english.size(), japanese.size());
+        const int scale = japanese.width() / 200;
+        int titleDifferences = 0;
+        for (int y = 0; y < japanese.height(); ++y) {
+            for (int x = 0; x < japanese.width(); ++x) {
+                const bool same = english.pixel(x, y) == japanese.pixel(x, y);
+                if (y >= 108 * scale)
+                    QVERIFY2(same, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                else if (!same)
+                    ++titleDifferences;
+            }
+        }
+        QVERIFY(titleDifferences > 1000 * scale * scale);
     }
 
     void theWaitEndsAfterThreeToFourSecondsOfClockTime_data()

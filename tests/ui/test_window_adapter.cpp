@@ -18,7 +18,7 @@ private slots:
     {
         openWindow();
         showWindow();
-        ui::MapPanel& map = window_->picture1Panel();
+        ui::MapPanel& map = mapPanel();
         map.clear();
         map.drawLine(10, 20, 60, 20, maze::Ink::Pen);
         window_->gameWindow().setMapVisible(true);

@@ -20,6 +20,8 @@ QImage drawView(int index, int scale);
 
 // The splash picture: the corridor with the title over it.
 QImage drawSplash(int scale);
+// The same with the title in English.
+QImage drawEnglishSplash(int scale);
 
 // The seal marker Image2(index), 0 to 3, 32 pixels square at scale 1; 2 and 3 are the mirror
 // pictures of 0 and 1.

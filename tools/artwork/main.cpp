@@ -29,6 +29,7 @@ QList<Picture> allPictures()
     for (int i = 0; i < 4; ++i)
         pictures.append({QStringLiteral("seal%1").arg(i), [i](int scale) { return drawSeal(i, scale); }});
     pictures.append({QStringLiteral("splash"), drawSplash});
+    pictures.append({QStringLiteral("splash-en"), drawEnglishSplash});
     pictures.append({QStringLiteral("icon"), drawIcon});
     return pictures;
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -473,6 +474,30 @@ QPainterPath centredText(const QString& text, const QFont& font, double centreX,
     return path;
 }
 
+// The English title's size and baseline at scale 1.
+constexpr int kEnglishTitlePixels = 58;
+constexpr double kEnglishTitleBaseline = 85.0;
+
+// The corridor and the two lines under the title, with the title drawn by `title` between.
+QImage drawSplashWith(int scale, const std::function<void(QPainter&, double)>& title)
+{
+    const int size = 200 * scale;
+    QImage image = render(ViewSpec{}, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    title(painter, size / 2.0);
+
+    QFont latin(QStringLiteral("Liberation Serif"));
+    latin.setItalic(true);
+    latin.setBold(true);
+    latin.setPixelSize(27 * scale);
+    outlinedText(painter, centredText(QStringLiteral("32 Bit"), latin, size / 2.0, 142.0 * scale),
+                 scale);
+    outlinedText(painter, centredText(QStringLiteral("Version"), latin, size / 2.0, 172.0 * scale),
+                 scale);
+    return image;
+}
+
 } // namespace
 
 QImage drawView(int index, int scale)
@@ -485,24 +510,25 @@ QImage drawView(int index, int scale)
 
 QImage drawSplash(int scale)
 {
-    const int size = 200 * scale;
-    QImage image = render(ViewSpec{}, size);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    return drawSplashWith(scale, [scale](QPainter& painter, double centreX) {
+        QFont title;
+        title.setFamilies({QStringLiteral("IPAexMincho"), QStringLiteral("IPAMincho"),
+                           QStringLiteral("IPAPMincho"), QStringLiteral("IPAGothic")});
+        title.setPixelSize(84 * scale);
+        outlinedText(painter, centredText(QStringLiteral("迷路"), title, centreX, 94.0 * scale),
+                     scale);
+    });
+}
 
-    QFont title;
-    title.setFamilies({QStringLiteral("IPAexMincho"), QStringLiteral("IPAMincho"),
-                       QStringLiteral("IPAPMincho"), QStringLiteral("IPAGothic")});
-    title.setPixelSize(84 * scale);
-    outlinedText(painter, centredText(QStringLiteral("迷路"), title, size / 2.0, 94.0 * scale), scale);
-
-    QFont latin(QStringLiteral("Liberation Serif"));
-    latin.setItalic(true);
-    latin.setBold(true);
-    latin.setPixelSize(27 * scale);
-    outlinedText(painter, centredText(QStringLiteral("32 Bit"), latin, size / 2.0, 142.0 * scale),
-                 scale);
-    outlinedText(painter, centredText(QStringLiteral("Version"), latin, size / 2.0, 172.0 * scale),
-                 scale);
-    return image;
+QImage drawEnglishSplash(int scale)
+{
+    return drawSplashWith(scale, [scale](QPainter& painter, double centreX) {
+        // Upright serif capitals as wide as the two Japanese characters, and as light.
+        QFont title(QStringLiteral("Liberation Serif"));
+        title.setPixelSize(kEnglishTitlePixels * scale);
+        title.setLetterSpacing(QFont::AbsoluteSpacing, 2.0 * scale);
+        outlinedText(painter,
+                     centredText(QStringLiteral("MAZE"), title, centreX, kEnglishTitleBaseline * scale),
+                     scale);
+    });
 }

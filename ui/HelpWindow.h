@@ -29,7 +29,6 @@ public:
 
     // Opens the collection unless it is the open one; false when it cannot be read.
     bool open(const QString& collectionFile);
-    QString collectionFile() const { return collection_; }
 
     // The contents with the first page.
     void showContents();

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QTextBrowser>
 
+#include "ui/HelpBrowser.h"
 
 class QAction;
 class QHelpEngine;
-class QHelpEngineCore;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -19,54 +17,6 @@ class QVBoxLayout;
 namespace ui {
 
 class Announcer;
-
-// Whether Qt may open the file without waiting on it for good: a regular
-// file, also through a link, that can be read; not a pipe, a device or a folder.
-bool isPlainFile(const QString& path);
-
-// Whether every registered help of the engine reads: its page file a plain
-// file, and each of its pages there with something in it.
-bool helpIsReadable(QHelpEngineCore& engine);
-
-// Shows the pages of the open help file and the viewer's own instructions,
-// and nothing else: a link out of the help is not followed. A web link opens
-// in the desktop's browser; a local file or any other kind of address does
-// nothing.
-class HelpBrowser : public QTextBrowser {
-    Q_OBJECT
-public:
-    explicit HelpBrowser(QWidget* parent = nullptr);
-    void setEngine(QHelpEngine* engine);
-    QVariant loadResource(int type, const QUrl& name) override;
-
-    // The page with the viewer's instructions, built into the viewer.
-    static QUrl viewerHelpUrl();
-
-signals:
-    // Tab or Shift+Tab has moved the page's focus to the link with that text.
-    void linkReached(const QString& text);
-    // Another page is shown, with the caret at its start or at the place named.
-    void newPage();
-
-protected:
-    bool focusNextPrevChild(bool next) override;
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void pageShown(const QUrl& url);
-    // Where the anchor of that name lies in the page; its start when none has it.
-    int placeOf(const QString& anchor) const;
-    // The address as a link on the page shown now leads to it.
-    QUrl resolved(const QUrl& name) const;
-    // Whether the address is a page or a picture of the open help, or the
-    // viewer's instructions.
-    bool isOwnPage(const QUrl& url) const;
-
-    QPointer<QHelpEngine> engine_;
-    QString shownText_;  // the page's text as a screen reader last heard of it
-    bool restyling_ = false;  // the page is read again for a new palette
-};
 
 class HelpWindow : public QMainWindow {
     Q_OBJECT
@@ -79,7 +29,6 @@ public:
 
     // Opens the collection unless it is the open one; false when it cannot be read.
     bool open(const QString& collectionFile);
-    QString collectionFile() const { return collection_; }
 
     // The contents with the first page.
     void showContents();
@@ -96,7 +45,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The toolbar's buttons that act on the pages once the browser is there.
+    struct Navigation {
+        QAction* back;
+        QAction* forward;
+        QAction* usage;
+    };
+
     void buildWindow();
+    Navigation buildToolBar();
+    QWidget* buildContentsTab();
+    QWidget* buildIndexTab();
+    void connectReading();
+    void connectNavigation(const Navigation& navigation);
+    void connectIndexFilter();
+
+    QHelpEngine* startEngine(const QString& file);
+    void followModels(QHelpEngine& engine);
+    void placeContents(QHelpEngine& engine);
+    void placeIndex(QHelpEngine& engine);
     void closeEngine();
     void openFirstPage();
     void showDocument(const QUrl& url);

@@ -201,7 +201,8 @@ private slots:
         help->winHelp(nullptr, kHelpFile, ui::HelpCommand::Contents, QString());
         ui::HelpWindow* window = help->window();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(QFileInfo(window->collectionFile()).canonicalFilePath(),
+        QVERIFY(window->engine());
+        QCOMPARE(QFileInfo(window->engine()->collectionFile()).canonicalFilePath(),
                  QFileInfo(collection(QStringLiteral("en/"))).canonicalFilePath());
         QTRY_COMPARE(window->browser()->source().fileName(), QStringLiteral("index.html"));
         QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Maze Help"));
@@ -294,7 +295,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(part)), part);
         QCOMPARE(window->engine() != nullptr, withHelpFile);
         if (withHelpFile)
-            QCOMPARE(QFileInfo(window->collectionFile()).canonicalFilePath(),
+            QCOMPARE(QFileInfo(window->engine()->collectionFile()).canonicalFilePath(),
                      QFileInfo(collection(QStringLiteral("en/"))).canonicalFilePath());
         QVERIFY(boxes_.shown.empty());
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEngine>
 #include <QPointer>
 #include <QtTest>
 
@@ -70,7 +71,8 @@ private slots:
         const QString expected =
             QDir(qEnvironmentVariable("DALVO_HELP_DIR"))
                 .filePath(english() ? QStringLiteral("en/Dalvo.qhc") : QStringLiteral("Dalvo.qhc"));
-        QCOMPARE(QFileInfo(help->collectionFile()).canonicalFilePath(),
+        QVERIFY(help->engine());
+        QCOMPARE(QFileInfo(help->engine()->collectionFile()).canonicalFilePath(),
                  QFileInfo(expected).canonicalFilePath());
         QTRY_COMPARE(help->browser()->documentTitle(),
                      english() ? QStringLiteral("Maze Help") : QStringLiteral("迷路 ヘルプ"));

@@ -191,10 +191,11 @@ private slots:
         help.winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         ui::HelpWindow* window = help.window();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->engine());
         // The language's own help, not the Japanese one standing in for it.
-        QVERIFY2((QFileInfo(window->collectionFile()).dir().dirName() == QLatin1String("en"))
+        QVERIFY2((QFileInfo(window->engine()->collectionFile()).dir().dirName() == QLatin1String("en"))
                      == (language == ui::Language::English),
-                 qPrintable(window->collectionFile()));
+                 qPrintable(window->engine()->collectionFile()));
         QTRY_COMPARE(window->browser()->source().fileName(), QStringLiteral("index.html"));
         // Given while a page is open, as a desktop switching its style does.
         if (dark)

@@ -70,13 +70,13 @@ private:
         help_ = std::make_unique<ui::QtHelpService>(ui::helpFolders(language_), &boxes_);
         help_->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         ui::HelpWindow* window = help_->window();
-        if (!QTest::qWaitForWindowActive(window))
+        if (!QTest::qWaitForWindowActive(window) || window->engine() == nullptr)
             return nullptr;
         // The language's own help, not the Japanese one standing in for it.
-        if ((QFileInfo(window->collectionFile()).dir().dirName() == QLatin1String("en"))
+        if ((QFileInfo(window->engine()->collectionFile()).dir().dirName() == QLatin1String("en"))
             != (language_ == ui::Language::English)) {
             qWarning("the viewer opened %s, not the help of the language in force",
-                     qPrintable(window->collectionFile()));
+                     qPrintable(window->engine()->collectionFile()));
             return nullptr;
         }
         ui::HelpBrowser* page = window->browser();

@@ -17,7 +17,7 @@
 #include <limits>
 #include <vector>
 
-#include "Artwork.h"
+#include "Drawings.h"
 
 namespace {
 

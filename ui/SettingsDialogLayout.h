@@ -34,8 +34,12 @@ struct ColourButton {
     double width;
 };
 
+// SYSTEM's button reaches 60 twips further right than designed, just under
+// the next button: in a face wider than the designed one, or beside a larger
+// indicator, its caption still has room. The frame's ground shows nothing
+// of the extra width.
 inline constexpr std::array<ColourButton, 6> kColourButtons{{
-    {"SYSTEM", 192, 1020},
+    {"SYSTEM", 192, 1080},
     {QT_TRANSLATE_NOOP("Layout", "白"), 1248, 588},
     {QT_TRANSLATE_NOOP("Layout", "黒"), 1872, 588},
     {QT_TRANSLATE_NOOP("Layout", "水色"), 2544, 780},

@@ -44,6 +44,50 @@ void sizeToCaption(QLabel* label)
 
 bool sizesItself(const QLabel* label) { return label->property("sizesItself").toBool(); }
 
+// A one-line caption whose descenders would hang below its label (English
+// captions in the wider stand-in faces) is raised by what hangs, rounded up
+// so that it also fits when drawn at a higher density, as far as the room
+// above its glyphs allows. A caption that fits stays where it is. Framed
+// labels are left alone: their frame lives in the contents margins.
+int liftFor(const QLabel* label)
+{
+    const QString caption = label->text();
+    if (caption.isEmpty() || caption.contains(QLatin1Char('\n')) || label->frameWidth() != 0)
+        return 0;
+    const QFontMetricsF metrics(label->font());
+    const QRectF ink = metrics.tightBoundingRect(caption);
+    const double below = metrics.ascent() + ink.bottom() - label->height();
+    const double above = metrics.ascent() + ink.top();
+    if (below <= 0)
+        return 0;
+    return std::max(0, static_cast<int>(std::min(std::ceil(below), std::floor(above))));
+}
+
+void keepInkInside(QLabel* label)
+{
+    const int lift = liftFor(label);
+    if (lift == label->property("captionLift").toInt())
+        return;
+    label->setProperty("captionLift", lift);
+    // Qt otherwise takes each margin as at least the screen's safe area, none
+    // of which may be negative.
+    label->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+    label->setContentsMargins(0, -lift, 0, 0);
+}
+
+// Keeps a label's caption inside it when the label's font changes, as it
+// does when the window's font is set after the label was made.
+class InkKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            keepInkInside(static_cast<QLabel*>(watched));
+        return false;
+    }
+};
+
 }  // namespace
 
 QFont windowFont() { return designFont(Face::Window, 9); }
@@ -114,6 +158,7 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
                            (design.place.left + design.place.width / 2) / kTwipsPerPixel);
     }
     setCaption(label, layoutText(design.caption));
+    label->installEventFilter(new InkKeeper(label));
     label->setVisible(design.visibility == Visibility::Shown);
     return label;
 }
@@ -129,6 +174,7 @@ void setCaption(QLabel* label, const QString& caption)
     if (sizesItself(label)) {
         sizeToCaption(label);
     }
+    keepInkInside(label);
 }
 
 void setCaptionFont(QLabel* label, const QFont& font)
@@ -137,6 +183,7 @@ void setCaptionFont(QLabel* label, const QFont& font)
     if (sizesItself(label)) {
         sizeToCaption(label);
     }
+    keepInkInside(label);
 }
 
 Shape* makeShape(QWidget* parent, const ShapeDesign& design)

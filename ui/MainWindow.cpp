@@ -22,6 +22,7 @@
 #include "ui/DesignedControls.h"
 #include "ui/HelpService.h"
 #include "ui/KeyRouting.h"
+#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MapPanel.h"
@@ -185,7 +186,8 @@ void MainWindow::buildControlPanel()
 
     c_.Command3 = new QPushButton(tr("進む(SPACE)"), c_.client);
     c_.Command3->setObjectName(QStringLiteral("Command3"));
-    c_.Command3->setGeometry(twipsRect(kCommand3));
+    c_.Command3->setGeometry(
+        twipsRect(languageInForce() == Language::English ? kEnglishCommand3 : kCommand3));
     c_.Command3->setFont(designFont(Face::Mincho, 12));
     c_.Command3->setAutoDefault(false);
     // The button keeps the system's colours whatever the window's background.

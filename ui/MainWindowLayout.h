@@ -93,8 +93,10 @@ inline constexpr LabelDesign kLabel8[2] = {
      .sizing = Sizing::ToCaption},
 };
 
-// Command3, the step button.
+// Command3, the step button. Its English caption is wider than the Japanese
+// one: in English the button is 96 twips wider about the same centre.
 inline constexpr TwipsBox kCommand3{648, 4968, 1536, 372};
+inline constexpr TwipsBox kEnglishCommand3{600, 4968, 1632, 372};
 
 // "START" and "EXIT" beside the map.
 inline constexpr LabelDesign kLabel1[2] = {

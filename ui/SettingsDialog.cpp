@@ -22,53 +22,18 @@
 #include "ui/DesignedControls.h"
 #include "ui/Language.h"
 #include "ui/Layout.h"
+#include "ui/SettingsDialogLayout.h"
 #include "ui/SettingsStore.h"
 #include "ui/WindowFit.h"
 
 namespace ui {
 
+using namespace form2;
+
 namespace {
 
 const char* const kSizeRange =
     QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
-
-struct SizeChoice {
-    std::int16_t side;
-    const char* caption;
-    double top;
-};
-
-constexpr std::array<SizeChoice, 3> kFixedSizes{{
-    {8, "8 X 8", 720},
-    {12, "12 X 12", 1110},
-    {20, "20 X 20", 1500},
-}};
-static_assert(std::all_of(kFixedSizes.begin(), kFixedSizes.end(), [](const SizeChoice& size) {
-    return maze::settingOf(maze::SettingName::Xn).holds(size.side);
-}));
-
-struct ColourButton {
-    const char* caption;
-    double left;
-    double width;
-};
-
-constexpr std::array<ColourButton, 6> kColourButtons{{
-    {"SYSTEM", 192, 1020},
-    {QT_TRANSLATE_NOOP("Layout", "白"), 1248, 588},
-    {QT_TRANSLATE_NOOP("Layout", "黒"), 1872, 588},
-    {QT_TRANSLATE_NOOP("Layout", "水色"), 2544, 780},
-    {QT_TRANSLATE_NOOP("Layout", "緑"), 3408, 588},
-    {QT_TRANSLATE_NOOP("Layout", "黄"), 4032, 588},
-}};
-
-// The English colour names are longer than the designed buttons: in English the
-// buttons stand in two rows of three, in a frame and a dialog grown to hold them.
-constexpr double kEnglishColourWidth = 1500;
-constexpr double kEnglishColourRow = 312;
-constexpr double kEnglishGrowth = 264;
-constexpr TwipsBox kDialogPlace{888, 1656, 5544, 2976};
-constexpr TwipsBox kFrame1Place{60, 2100, 4950, 825};
 
 bool inEnglish() { return languageInForce() == Language::English; }
 
@@ -91,26 +56,6 @@ QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
-
-// The outlines of the size group, of the fields and of the checkpoint count.
-// clang-format off
-constexpr ShapeDesign kShape1{.name = "Shape1", .place = {60, 360, 3024, 1632}};
-constexpr ShapeDesign kShape2{.name = "Shape2", .place = {1584, 576, 1380, 1332}};
-constexpr ShapeDesign kShape3{.name = "Shape3", .place = {3180, 1440, 2292, 492}};
-
-// Label1(0..3); the two titles have a background of their own, which covers
-// the outline where it runs behind them.
-constexpr LabelDesign kLabel1[4] = {
-    {.name = "Label1_0", .place = {192, 240, 1752, 312}, .caption = QT_TRANSLATE_NOOP("Layout", "迷路の大きさ"),
-     .background = kWindowFill, .face = Face::Mincho, .points = 12, .align = Align::Centre},
-    {.name = "Label1_1", .place = {1632, 1020, 432, 312}, .caption = "X =", .face = Face::Times,
-     .points = 12, .weight = Weight::Bold},
-    {.name = "Label1_2", .place = {1656, 1440, 432, 312}, .caption = "Y =", .face = Face::Times,
-     .points = 12, .weight = Weight::Bold},
-    {.name = "Label1_3", .place = {3240, 1560, 1830, 210}, .caption = QT_TRANSLATE_NOOP("Layout", "チェックポイント数"),
-     .background = kWindowFill, .face = Face::Mincho, .points = 9, .align = Align::Centre},
-};
-// clang-format on
 
 }  // namespace
 
@@ -152,16 +97,28 @@ SettingsDialog::~SettingsDialog()
     delete c_;
 }
 
+// The controls in the order they lie above one another: the outlines first.
 void SettingsDialog::buildControls()
 {
+    c_->Shape1 = makeShape(this, kShape1);
+    c_->Shape2 = makeShape(this, kShape2);
+    c_->Shape3 = makeShape(this, kShape3);
+    buildSizeFrame();
+    buildSizeFields();
+    buildIcon();
+    buildCommands();
+    buildPositionBox();
+    buildCheckpointField();
+    buildColourFrame();
+    connectControls();
+    orderFocus();
+}
+
+// The size group's title and its option buttons Option1(0..3), 8 X 8 chosen.
+void SettingsDialog::buildSizeFrame()
+{
     Controls& c = *c_;
-    // The outlines first, so that every control lies above them.
-    c.Shape1 = makeShape(this, kShape1);
-    c.Shape2 = makeShape(this, kShape2);
-    c.Shape3 = makeShape(this, kShape3);
-
     c.Label1[0] = makeLabel(this, kLabel1[0]);
-
     c.sizeGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         const SizeChoice& size = kFixedSizes[static_cast<std::size_t>(i)];
@@ -177,7 +134,12 @@ void SettingsDialog::buildControls()
         c.sizeGroup->addButton(c.Option1[i], i);
     }
     c.Option1[0]->setChecked(true);
+}
 
+// FREE's fields Text1(0..1) with their captions X = and Y =, off until FREE is chosen.
+void SettingsDialog::buildSizeFields()
+{
+    Controls& c = *c_;
     c.Label1[1] = makeLabel(this, kLabel1[1]);
     c.Label1[2] = makeLabel(this, kLabel1[2]);
     const double fieldTops[2] = {960, 1380};
@@ -199,13 +161,22 @@ void SettingsDialog::buildControls()
     c.Text1[1]->setAccessibleName(tr("迷路の大きさ Y"));
     c.Label1[1]->setBuddy(c.Text1[0]);
     c.Label1[2]->setBuddy(c.Text1[1]);
+}
 
+// Image1, the game's icon.
+void SettingsDialog::buildIcon()
+{
+    Controls& c = *c_;
     c.Image1 = new QLabel(this);
     c.Image1->setObjectName(QStringLiteral("Image1"));
     c.Image1->setGeometry(twipsRect(3480, 240, 384, 384));
     c.Image1->setScaledContents(true);
     c.Image1->setPixmap(iconPicture(c.Image1->size()));
+}
 
+// Command1(0..1), OK and CANCEL.
+void SettingsDialog::buildCommands()
+{
     const char* commands[2] = {"OK", "CANCEL"};
     const double commandTops[2] = {120, 660};
     for (int i = 0; i < 2; ++i) {
@@ -216,15 +187,25 @@ void SettingsDialog::buildControls()
         // Neither button answers Enter: the dialog has no default button.
         button->setAutoDefault(false);
         button->setDefault(false);
-        c.Command1[i] = button;
+        c_->Command1[i] = button;
     }
+}
 
+// Check1, whether the main window shows the player's position.
+void SettingsDialog::buildPositionBox()
+{
+    Controls& c = *c_;
     c.Check1 = new QCheckBox(tr("現在位置の表示"), this);
     c.Check1->setObjectName(QStringLiteral("Check1"));
     c.Check1->setGeometry(twipsRect(3300, 1080, 1755, 315));
     c.Check1->setFont(designFont(Face::Mincho, 9));
     c.Check1->setChecked(true);
+}
 
+// Text2, the number of checkpoints, with its caption.
+void SettingsDialog::buildCheckpointField()
+{
+    Controls& c = *c_;
     c.Label1[3] = makeLabel(this, kLabel1[3]);
     c.Text2 = new QLineEdit(this);
     c.Text2->setObjectName(QStringLiteral("Text2"));
@@ -234,7 +215,12 @@ void SettingsDialog::buildControls()
     c.Text2->setMaxLength(1);
     c.Text2->setAccessibleName(tr("チェックポイント数"));
     c.Label1[3]->setBuddy(c.Text2);
+}
 
+// Frame1 with the colour buttons Option2(0..5), SYSTEM chosen.
+void SettingsDialog::buildColourFrame()
+{
+    Controls& c = *c_;
     c.Frame1 = new QGroupBox(tr("背景色"), this);
     c.Frame1->setObjectName(QStringLiteral("Frame1"));
     c.Frame1->setGeometry(twipsRect(grownInEnglish(kFrame1Place)));
@@ -250,7 +236,11 @@ void SettingsDialog::buildControls()
         c.Option2[i] = option;
     }
     c.Option2[0]->setChecked(true);
+}
 
+void SettingsDialog::connectControls()
+{
+    Controls& c = *c_;
     connect(c.sizeGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             sizeButtonSelected(id);
@@ -258,7 +248,6 @@ void SettingsDialog::buildControls()
     connect(c.Text2, &QLineEdit::textChanged, this, [this] { checkPointField(); });
     connect(c.Command1[0], &QPushButton::clicked, this, [this] { okPressed(); });
     connect(c.Command1[1], &QPushButton::clicked, this, [this] { reject(); });
-    orderFocus();
 }
 
 // Tab follows the dialog's reading order: the size, its fields while FREE is

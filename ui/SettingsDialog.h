@@ -30,6 +30,14 @@ protected:
 
 private:
     void buildControls();
+    void buildSizeFrame();
+    void buildSizeFields();
+    void buildIcon();
+    void buildCommands();
+    void buildPositionBox();
+    void buildCheckpointField();
+    void buildColourFrame();
+    void connectControls();
     void orderFocus();
     void tabStopOnSelected(QButtonGroup* group);
     bool optionArrow(QAbstractButton* button, QKeyEvent* key);

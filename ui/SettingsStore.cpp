@@ -47,7 +47,7 @@ QString userStorePath()
     return QDir(folder).filePath(QStringLiteral("TNV.ini"));
 }
 
-void tell(const QString& text)
+void warnOnStandardError(const QString& text)
 {
     std::fprintf(stderr, "dalvo: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
@@ -80,9 +80,9 @@ std::map<QString, QString> SettingsStore::section() const
     const store::StoreFile file = store::readStoreFile(path_);
     if (file.found == Found::Unusable) {
         leftAlone_ = true;
-        tell(QStringLiteral("the settings file %1 cannot be used (%2); the game starts with "
-                            "the default settings and leaves it as it is")
-                 .arg(path_, file.why));
+        warnOnStandardError(QStringLiteral("the settings file %1 cannot be used (%2); the game starts with "
+                                           "the default settings and leaves it as it is")
+                                .arg(path_, file.why));
         return {};
     }
     return store::readSection(file.bytes, kSection);
@@ -147,7 +147,7 @@ bool SettingsStore::write(const std::vector<std::pair<QString, QString>>& values
         return false;
     }
     auto fail = [this](const QString& why) {
-        tell(QStringLiteral("the settings could not be saved to %1: %2").arg(path_, why));
+        warnOnStandardError(QStringLiteral("the settings could not be saved to %1: %2").arg(path_, why));
         return false;
     };
     if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ui/AboutBox.h"
+#include "ui/Language.h"
 #include "ui/Layout.h"
 #include "ui/SettingsDialog.h"
 #include "ui/WindowColours.h"
@@ -192,7 +193,12 @@ class CaptionRoomTest : public QObject, public MainWindowRig {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareFonts(); }
+    // The game in the language the run's desktop asks for.
+    void initTestCase()
+    {
+        prepareFonts();
+        QVERIFY(ui::installLanguage(*qApp, ui::systemLanguage()));
+    }
     void init() { resetRig(); }
     void cleanup() { closeRig(); }
 

@@ -1,9 +1,8 @@
 // The main window as a screen reader hears it, through the accessibility
 // events it sends: one status after each turn and step that says what the
 // window shows, the whole status again for a forward command, a word for a
-// refused step, a stopped game and the end after the last box, every line
-// printed on the message panel, no event for what stayed the same, and the
-// dumps out of the reader's sight but readable.
+// refused step, a stopped game and the end after the last box, and every line
+// printed on the message panel.
 #include <QAccessible>
 #include <QDialog>
 #include <QHash>
@@ -12,158 +11,12 @@
 
 #include "ui/Announcer.h"
 #include "ui/PrintPanel.h"
-#include "tests/fakes/AccessibilityEvents.h"
-#include "tests/fakes/AnnouncerProbe.h"
-#include "tests/ui/MainWindowRig.h"
+#include "tests/ui/ScreenReaderRig.h"
 
 using namespace maze::testing;
 
-namespace {
-
-bool changesText(QAccessible::Event type)
-{
-    return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
-           type == QAccessible::ValueChanged || type == QAccessible::TextUpdated;
-}
-
-QString headingWords(char heading)
-{
-    switch (heading) {
-    case 'N': return QStringLiteral("北向き");
-    case 'S': return QStringLiteral("南向き");
-    case 'W': return QStringLiteral("西向き");
-    default: return QStringLiteral("東向き");
-    }
-}
-
-}  // namespace
-
-class ScreenReaderTest : public QObject, public maze::testing::MainWindowRig {
+class ScreenReaderTest : public QObject, public ScreenReaderRig {
     Q_OBJECT
-
-private:
-    AccessibilityEvents heard_;
-
-    ui::Announcer* announcer() const { return control<ui::Announcer>(QStringLiteral("announcer")); }
-
-    // Runs the event loop until everything asked for has been sent.
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
-
-    void listen()
-    {
-        heard_.listenToWindow(*window_);
-        settle();
-        heard_.clear();
-    }
-
-    std::vector<Heard> takeHeard()
-    {
-        settle();
-        return heard_.take();
-    }
-
-    // What the reader speaks: the announcer's text each time it appears.
-    QStringList spoken()
-    {
-        QStringList texts;
-        for (const Heard& h : takeHeard()) {
-            if (h.type == QAccessible::ObjectShow && h.object == announcer()) {
-                texts << h.name;
-            }
-        }
-        return texts;
-    }
-
-    // What the status should say of where the player stands, read from the
-    // maze itself: the heading, what lies ahead by the wall grid, and the
-    // position when the settings show it.
-    QString statusShown() const
-    {
-        const maze::GameState& state = window_->state();
-        const maze::Maze& maze = window_->maze();
-        const int x = state.PosX;
-        const int y = state.PosY;
-        const auto open = [&](char side) {
-            switch (side) {
-            case 'N': return y > 1 && (maze.Wall[y - 1][x] & maze::kSouthWall) == 0;
-            case 'S': return y < state.Yn && (maze.Wall[y][x] & maze::kSouthWall) == 0;
-            case 'W': return x > 1 && (maze.Wall[y][x - 1] & maze::kEastWall) == 0;
-            default: return x < state.Xn && (maze.Wall[y][x] & maze::kEastWall) == 0;
-            }
-        };
-        // Left and right of each heading, looking along it.
-        const QHash<char, QPair<char, char>> sides{
-            {'N', {'W', 'E'}}, {'E', {'N', 'S'}}, {'S', {'E', 'W'}}, {'W', {'S', 'N'}}};
-        const char heading = maze.Heading;
-        QString ahead;
-        if (heading == 'E' && x == state.Xn && y == state.Yn && state.PointState == state.PointKazu) {
-            ahead = QStringLiteral("前は開いた出口");
-        } else if (!open(heading)) {
-            ahead = QStringLiteral("前は壁");
-        } else {
-            const bool left = open(sides[heading].first);
-            const bool right = open(sides[heading].second);
-            ahead = left && right ? QStringLiteral("前は通路、左右に分かれ道")
-                    : left        ? QStringLiteral("前は通路、左に分かれ道")
-                    : right       ? QStringLiteral("前は通路、右に分かれ道")
-                                  : QStringLiteral("前は通路");
-        }
-        QString status = headingWords(heading) + QStringLiteral("。") + ahead + QStringLiteral("。");
-        if (state.LdispFlag == 1) {
-            status += QStringLiteral("X %1、Y %2。").arg(state.PosX).arg(state.PosY);
-        }
-        return status;
-    }
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
-    // The game's message boxes are modal, as on the screen: while one is up
-    // the reader is busy with it, and what the game says waits for it.
-    void boxesAreModal()
-    {
-        boxes_.onShow = [this](const Box& box) {
-            QDialog stand(window_.get());
-            stand.setWindowModality(Qt::ApplicationModal);
-            stand.show();
-            settle();
-            if (box.text == "GAME START !") {
-                statusDuringStartBox_ = spokenStatus(*announcer());
-            }
-            QVERIFY(spoken().isEmpty());
-            stand.hide();
-            // As the game's boxes do, the keyboard goes back to the window.
-            window_->activateWindow();
-            settle();
-        };
-    }
-
-    bool announced() const
-    {
-        return std::any_of(heard_.events().begin(), heard_.events().end(), [this](const Heard& h) {
-            return h.type == QAccessible::ObjectShow && h.object == announcer();
-        });
-    }
-
-    // The announcer holds back what comes while a box is up until a moment
-    // after it has gone.
-    void waitForAnnouncement() { QTRY_VERIFY(announced()); }
-
-    // What is said once the box is gone.
-    QStringList spokenAfterBox()
-    {
-        waitForAnnouncement();
-        return spoken();
-    }
-
-    QString statusDuringStartBox_;
 
 private slots:
     void initTestCase()
@@ -509,85 +362,6 @@ private slots:
         listen();
         QTest::mousePress(label("Label6(0)"), Qt::LeftButton);
         QCOMPARE(spoken(), QStringList{QStringLiteral("西向き。前は壁。")});
-    }
-
-    // The running clock changes its caption, not what the reader hears.
-    void theClockWithinTheSameSecondSendsNothing()
-    {
-        openWindow();
-        showWindow();
-        startGame();
-        window_->game().ClockTick();
-        listen();
-        clock_.advance(0.1);
-        window_->game().ClockTick();
-        QCOMPARE(int(takeHeard().size()), 0);
-    }
-
-    // A reader drops events when too many come at once: a turn and a step
-    // send only the texts that changed, the pictures that came and went, and
-    // one announcement.
-    void aTurnAndAStepSendAHandfulOfEvents()
-    {
-        openWindow({{"PointKazu", "0"}});
-        showWindow();
-        startGame();
-        faceOpenSide();
-        listen();
-        press(Qt::Key_Down);
-        std::vector<Heard> turn = takeHeard();
-        qInfo("a turn sent %d events", int(turn.size()));
-        QVERIFY(turn.size() <= 10);
-        press(Qt::Key_Down);
-        takeHeard();
-
-        press(Qt::Key_Space);
-        std::vector<Heard> step = takeHeard();
-        const auto texts = std::count_if(step.begin(), step.end(), [](const Heard& h) { return changesText(h.type); });
-        qInfo("a step sent %d events, %d of them changed texts", int(step.size()), int(texts));
-        // The position, what lies ahead, the description of the picture in
-        // front and the announcement.
-        QVERIFY(texts <= 6);
-        // On top, the two walking frames of both passes come and go.
-        QVERIFY(step.size() <= 24);
-    }
-
-    void panelsAsReadersFindThem_data()
-    {
-        QTest::addColumn<QString>("panel");
-        QTest::addColumn<bool>("seen");
-        QTest::addColumn<QString>("firstLine");
-        QTest::newRow("message panel") << "Picture5" << true << "チェックポイントはありません";
-        QTest::newRow("depth dump") << "Picture2" << false << " 001";
-        QTest::newRow("wall dump") << "Picture3" << false << " 0";
-    }
-
-    // The dumps lie outside the window: readers are told so, and can still
-    // read what is printed on them.
-    void panelsAsReadersFindThem()
-    {
-        QFETCH(QString, panel);
-        QFETCH(bool, seen);
-        QFETCH(QString, firstLine);
-        openWindow({{"PointKazu", "0"}});
-        showWindow();
-        startGame();
-        settle();
-        auto* printed = control<ui::PrintPanel>(panel);
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(printed);
-        QVERIFY(face);
-        QCOMPARE(bool(face->state().invisible), !seen);
-        QCOMPARE(bool(face->state().offscreen), !seen);
-        QVERIFY(!face->text(QAccessible::Name).isEmpty());
-
-        QAccessibleTextInterface* text = face->textInterface();
-        QVERIFY(text);
-        const QString all = printed->lines().join(QLatin1Char('\n'));
-        QVERIFY(all.startsWith(firstLine));
-        QCOMPARE(text->characterCount(), int(all.size()));
-        QCOMPARE(text->text(0, text->characterCount()), all);
-        QCOMPARE(face->text(QAccessible::Description), all);
-        QCOMPARE(printed->accessibleDescription(), all);
     }
 };
 

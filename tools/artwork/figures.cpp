@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "Artwork.h"
+#include "Drawings.h"
 
 namespace {
 

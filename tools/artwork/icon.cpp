@@ -2,7 +2,7 @@
 // corridors five pixels wide with a one-pixel rim; the larger sizes widen every measure and add a
 // raised edge. Below 32 pixels five nodes would blur into a grid, so the small sizes show a maze
 // of three nodes a side, whose corridors keep at least two pixels of colour.
-#include "Artwork.h"
+#include "Drawings.h"
 
 #include <QPainter>
 

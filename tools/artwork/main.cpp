@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "Artwork.h"
+#include "Drawings.h"
 
 namespace {
 

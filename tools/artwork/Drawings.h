@@ -18,6 +18,9 @@ inline QImage transparentCanvas(int size)
 // The first-person view Image1(index), 0 to 7, 200 pixels square at scale 1.
 QImage drawView(int index, int scale);
 
+// The open corridor that the views and the splash picture share, `size` pixels square.
+QImage drawCorridor(int size);
+
 // The splash picture: the corridor with the title over it.
 QImage drawSplash(int scale);
 // The same with the title in English.

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "ui/GameProgram.h"
-#include "ui/MainWindow.h"
+#include "ui/app/GameProgram.h"
+#include "ui/window/MainWindow.h"
 #include "tests/fakes/FakeHelp.h"
 #include "tests/fakes/Services.h"
 

@@ -11,7 +11,7 @@
 # window and watches it go). Not one of the tests.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-program="${1:-$here/build/ui/dalvo}"
+program="${1:-$here/build/bin/dalvo}"
 megabytes="${2:-50}"
 rounds="${3:-3}"
 for tool in Xvfb xdotool cc; do

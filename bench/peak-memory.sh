@@ -42,7 +42,7 @@ peak() {
 }
 
 reference="$(peak reference "$build/bench/reference_window")"
-game="$(peak 迷路 "$build/ui/dalvo")"
+game="$(peak 迷路 "$build/bin/dalvo")"
 awk -v r="$reference" -v g="$game" 'BEGIN {
   printf "reference window: %.1f MiB\ngame:             %.1f MiB\nratio:            %.3f\n", r / 1024, g / 1024, g / r
 }'

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "ui/Layout.h"
+#include "ui/controls/Layout.h"
 
 int main(int argc, char* argv[])
 {

@@ -9,5 +9,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 bash "$here/scripts/build.sh"
-# The build's help, which an installed game finds in its own data folder.
-DALVO_HELP_DIR="$here/build/help" exec "$here/build/ui/dalvo"
+# The program finds the build's help beside it, as an installed one does.
+exec "$here/build/bin/dalvo"

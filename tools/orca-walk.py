@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Plays one game by keyboard alone, as a blind player would, for
 # tools/orca-speech.sh to hear, then starts a second game and stops it:
-#   tools/orca-speech.sh /usr/bin/python3 tools/orca-walk.py build/ui/dalvo
+#   tools/orca-speech.sh /usr/bin/python3 tools/orca-walk.py build/bin/dalvo
 # WALK_SIZE (5) and WALK_POINTS (1) set the maze's side and its checkpoints.
 # On the way it asks for the status again (Up), steps into a wall and stops
 # the second game from the menu, so that each of these is heard.

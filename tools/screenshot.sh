@@ -12,14 +12,14 @@ Return and a few steps are walked, all from the keyboard.
 
 The NAME=VALUE pairs go into the game's environment, for instance
 QT_STYLE_OVERRIDE=Adwaita-Dark or QT_SCALE_FACTOR=1.5. DALVO names the
-program (build/ui/dalvo by default).
+program (build/bin/dalvo by default).
 EOF
   exit 2
 fi
 out=$1
 shift
 here="$(cd "$(dirname "$0")/.." && pwd)"
-game=${DALVO:-$here/build/ui/dalvo}
+game=${DALVO:-$here/build/bin/dalvo}
 for tool in Xvfb xdotool /usr/bin/import; do
   command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is not installed" >&2; exit 1; }
 done

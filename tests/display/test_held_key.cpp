@@ -16,10 +16,10 @@
 
 #include "play/Game.h"
 #include "play/Session.h"
-#include "ui/GameProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/SettingsStore.h"
-#include "ui/SplashWindow.h"
+#include "ui/app/GameProgram.h"
+#include "ui/window/MainWindow.h"
+#include "ui/settings/SettingsStore.h"
+#include "ui/dialogs/SplashWindow.h"
 #include "tests/display/XServer.h"
 #include "tests/fakes/Services.h"
 

@@ -23,12 +23,12 @@
 
 #include "play/Game.h"
 #include "play/Session.h"
-#include "ui/AboutBox.h"
-#include "ui/GameProgram.h"
-#include "ui/HelpWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
-#include "ui/SplashWindow.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/app/GameProgram.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/window/MainWindow.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/SplashWindow.h"
 #include "tests/display/XServer.h"
 #include "tests/fakes/Services.h"
 

@@ -23,11 +23,11 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "ui/AboutBox.h"
-#include "ui/GameProgram.h"
-#include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
-#include "ui/WindowFit.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/app/GameProgram.h"
+#include "ui/window/MainWindow.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/controls/WindowFit.h"
 
 namespace {
 

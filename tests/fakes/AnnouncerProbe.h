@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "ui/Announcer.h"
+#include "ui/speech/Announcer.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ui/HelpService.h"
+#include "ui/help/HelpService.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "ui/QtHelpService.h"
+#include "ui/help/QtHelpService.h"
 
 int main(int argc, char* argv[])
 {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/CommandLine.h"
+#include "ui/app/CommandLine.h"
 
 #include <map>
 

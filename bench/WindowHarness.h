@@ -10,10 +10,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "ui/app/GameProgram.h"
-#include "ui/window/MainWindow.h"
 #include "tests/fakes/FakeHelp.h"
 #include "tests/fakes/Services.h"
+#include "ui/app/GameProgram.h"
+#include "ui/window/MainWindow.h"
 
 namespace bench {
 
@@ -41,17 +41,17 @@ private:
 
 // Where a benchmark's windows are shown.
 enum class Screen {
-    Offscreen,      // offscreen, unless QT_QPA_PLATFORM names another platform
-    DisplayIfAny,   // the X display DISPLAY names, else offscreen
-    X,              // an X server, always
+    Offscreen,     // offscreen, unless QT_QPA_PLATFORM names another platform
+    DisplayIfAny,  // the X display DISPLAY names, else offscreen
+    X,             // an X server, always
 };
 
 inline void chooseScreen(Screen screen)
 {
     if (screen == Screen::X) {
         qputenv("QT_QPA_PLATFORM", "xcb");
-    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-               (screen == Screen::Offscreen || qEnvironmentVariableIsEmpty("DISPLAY"))) {
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+               && (screen == Screen::Offscreen || qEnvironmentVariableIsEmpty("DISPLAY"))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 }

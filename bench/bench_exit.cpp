@@ -2,10 +2,11 @@
 // the main window is gone from the screen, and how long until the settings are
 // saved and the program may end. The file holds the game's group beside a
 // foreign group of about 50 MB, as another program of the same author may keep.
-#include <QEvent>
-#include <QFile>
 #include <chrono>
 #include <optional>
+
+#include <QEvent>
+#include <QFile>
 
 #include "bench/WindowHarness.h"
 
@@ -18,8 +19,9 @@ class HideWatch : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && !hidden)
+        if (event->type() == QEvent::Hide && !hidden) {
             hidden = Stopwatch::now();
+        }
         return false;
     }
     std::optional<Stopwatch::time_point> hidden;
@@ -28,15 +30,15 @@ public:
 void writeLargeStore(const QString& path, qint64 foreignBytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qFatal("cannot write %s", qPrintable(path));
+    }
     file.write("[DALVO]\nXn=20\nYn=20\nSepFlag=2\nColorFlag=3\nLdispFlag=1\nPointKazu=4\n\n"
                "[Foreign]\n");
     const QByteArray value(88, 'v');
     qint64 written = 0;
     for (int key = 0; written < foreignBytes; ++key) {
-        const QByteArray line = "key" + QByteArray::number(key).rightJustified(7, '0') + '='
-                                + value + '\n';
+        const QByteArray line = "key" + QByteArray::number(key).rightJustified(7, '0') + '=' + value + '\n';
         file.write(line);
         written += line.size();
     }
@@ -61,12 +63,12 @@ void BM_ExitWithLargeForeignGroup(benchmark::State& run)
         window.close();
         const auto end = Stopwatch::now();
         run.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (watch.hidden)
+        if (watch.hidden) {
             hiddenTotal += std::chrono::duration<double, std::milli>(*watch.hidden - start).count();
+        }
         window.removeEventFilter(&watch);
     }
-    run.counters["hidden_after_ms"] =
-        benchmark::Counter(hiddenTotal, benchmark::Counter::kAvgIterations);
+    run.counters["hidden_after_ms"] = benchmark::Counter(hiddenTotal, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ExitWithLargeForeignGroup)
     ->Arg(50)

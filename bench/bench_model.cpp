@@ -41,8 +41,8 @@ void BM_GenerateMaze(benchmark::State& run)
         depths += result.exitDepth;
         benchmark::DoNotOptimize(maze.Cell);
     }
-    run.counters["exit depth"] = benchmark::Counter(static_cast<double>(depths),
-                                                    benchmark::Counter::kAvgIterations);
+    run.counters["exit depth"] =
+        benchmark::Counter(static_cast<double>(depths), benchmark::Counter::kAvgIterations);
 }
 
 void BM_WholeModelBuild(benchmark::State& run)
@@ -79,10 +79,19 @@ void BM_ClockReseed(benchmark::State& run)
 }
 
 BENCHMARK(BM_ClockReseed)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GenerateMaze)->Arg(8)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeModelBuild)->Arg(8)->Arg(60)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GenerateMaze)
+    ->Arg(8)
+    ->Arg(20)
+    ->Arg(60)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeModelBuild)
+    ->Arg(8)
+    ->Arg(60)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -2,14 +2,15 @@
 // over to it. Every run is a fresh process that opens the windows as the game
 // does, on a clock that makes the splash's wait short; it measures from the
 // hand-over to the window's first exposure and to the end of its first frame.
-#include <QTimer>
-#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <unistd.h>
+
+#include <QTimer>
+#include <QWindow>
 
 #include "bench/WindowHarness.h"
 
@@ -49,8 +50,8 @@ protected:
         }
         if (event->type() == QEvent::Expose && exposed < 0 && watched == window->windowHandle()) {
             exposed = millisecondsSince(handOver_);
-        } else if (event->type() == QEvent::Paint && framed < 0 && watched->isWidgetType() &&
-                   static_cast<QWidget*>(watched)->window() == window) {
+        } else if (event->type() == QEvent::Paint && framed < 0 && watched->isWidgetType()
+                   && static_cast<QWidget*>(watched)->window() == window) {
             framed = 0;
             // The frame reaches the screen when the painting that began here
             // has been flushed, before the event loop runs the next timer.

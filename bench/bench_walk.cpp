@@ -6,13 +6,13 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_walk
 // The main window runs on the xcb platform; a second connection of its own
 // watches the damage done to the window while a step runs.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 #include "bench/WindowHarness.h"
 
@@ -37,9 +37,11 @@ public:
             return;
         }
         firstEvent_ = extension->first_event;
-        std::free(xcb_damage_query_version_reply(
-            connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-            nullptr));
+        std::free(
+            xcb_damage_query_version_reply(connection_,
+                                           xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION,
+                                                                    XCB_DAMAGE_MINOR_VERSION),
+                                           nullptr));
         damage_ = xcb_generate_id(connection_);
         xcb_damage_create(connection_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         roundTrip(connection_);

@@ -6,7 +6,7 @@
 
 namespace maze {
 
-enum class Ink { Pen, Eraser };          // the wall pen (window text) or the eraser (window background)
+enum class Ink { Pen, Eraser };  // the wall pen (window text) or the eraser (window background)
 enum class LineStyle { Solid, Dotted };
 
 class Canvas {

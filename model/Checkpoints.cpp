@@ -160,8 +160,8 @@ void DrawPoints(const GameState& state, Canvas& canvas)
     }
 }
 
-void CheckPoint(std::int16_t x, std::int16_t y, int startFlag, GameState& state,
-                const Maze& maze, MessageBoxes& boxes, TextPanel& messagePanel)
+void CheckPoint(std::int16_t x, std::int16_t y, int startFlag, GameState& state, const Maze& maze,
+                MessageBoxes& boxes, TextPanel& messagePanel)
 {
     const int count = pointCount(state);
     if (startFlag != 0) {

@@ -21,7 +21,7 @@ void ShufflePoints(GameState& state, RandomSource& random);
 void DrawPoints(const GameState& state, Canvas& canvas);
 
 // startFlag 1 at the start of a game (the cell is not looked at), 0 after a step.
-void CheckPoint(std::int16_t x, std::int16_t y, int startFlag, GameState& state,
-                const Maze& maze, MessageBoxes& boxes, TextPanel& messagePanel);
+void CheckPoint(std::int16_t x, std::int16_t y, int startFlag, GameState& state, const Maze& maze,
+                MessageBoxes& boxes, TextPanel& messagePanel);
 
 }  // namespace maze

@@ -16,10 +16,10 @@ using Rgb = std::uint32_t;
 inline constexpr int kGridSize = kMaxSide + 2;  // 60 cells and one ring of sentinels around them
 
 // Values of the depth grid.
-inline constexpr std::int16_t kBorder = -1;      // the sentinel ring
-inline constexpr std::int16_t kUnentered = 0;    // never entered by the walk
-inline constexpr std::int16_t kClosed = -2;      // entered and closed as a dead end
-inline constexpr std::int16_t kNoPoint = -3;     // a checkpoint entry not in play
+inline constexpr std::int16_t kBorder = -1;    // the sentinel ring
+inline constexpr std::int16_t kUnentered = 0;  // never entered by the walk
+inline constexpr std::int16_t kClosed = -2;    // entered and closed as a dead end
+inline constexpr std::int16_t kNoPoint = -3;   // a checkpoint entry not in play
 
 // Bits of the wall grid.
 inline constexpr std::uint8_t kEastWall = 1;
@@ -39,13 +39,13 @@ struct GameState {
     // how many checkpoints a game has, 0..5
     std::int16_t PointKazu = settingOf(SettingName::PointKazu).fallback;
 
-    std::int16_t CellW = 0;      // a cell's width on the map, in pixels
-    std::int16_t CellH = 0;      // a cell's height on the map, in pixels
-    std::int16_t PosX = 0;       // the player's column
-    std::int16_t PosY = 0;       // the player's row
-    std::int16_t MapFlag = 0;    // 1 while the hidden toggle shows the map during a game
-    std::int16_t PointState = 0; // how many checkpoints are cleared; the exit opens at PointKazu
-    std::int16_t ExitLeft = 0;   // the designed place of the EXIT label, in window pixels
+    std::int16_t CellW = 0;       // a cell's width on the map, in pixels
+    std::int16_t CellH = 0;       // a cell's height on the map, in pixels
+    std::int16_t PosX = 0;        // the player's column
+    std::int16_t PosY = 0;        // the player's row
+    std::int16_t MapFlag = 0;     // 1 while the hidden toggle shows the map during a game
+    std::int16_t PointState = 0;  // how many checkpoints are cleared; the exit opens at PointKazu
+    std::int16_t ExitLeft = 0;    // the designed place of the EXIT label, in window pixels
     std::int16_t ExitTop = 0;
 
     // Checkpoint k = 1..PointKazu: its depth on the route and its cell; entry 0 is unused.
@@ -59,7 +59,7 @@ struct GameState {
 
 // Where the game keeps each setting, in the order of the table of settings.
 inline constexpr std::array<std::int16_t GameState::*, kSettings.size()> kSettingValues{
-    &GameState::Xn, &GameState::Yn, &GameState::SepFlag,
+    &GameState::Xn,        &GameState::Yn,        &GameState::SepFlag,
     &GameState::ColorFlag, &GameState::LdispFlag, &GameState::PointKazu,
 };
 
@@ -92,14 +92,14 @@ struct Maze {
     std::array<std::array<std::int16_t, kGridSize>, kGridSize> Cell{};
     std::array<std::array<std::uint8_t, kGridSize>, kGridSize> Wall{};
 
-    std::int16_t WallFlag = 0;           // 1 while a wall stands straight ahead: no step
-    char Heading = 'E';                  // 'N', 'S', 'W' or 'E'
+    std::int16_t WallFlag = 0;  // 1 while a wall stands straight ahead: no step
+    char Heading = 'E';         // 'N', 'S', 'W' or 'E'
 
     // The cells the player stood on, in order. Entry 0 is unused so that the
     // entries are numbered 1..TrackCount(); the track grows without limit.
     std::vector<std::int16_t> TrackX{0};
     std::vector<std::int16_t> TrackY{0};
-    std::int32_t StartTime = 0;          // the clock at the start, in whole seconds since midnight
+    std::int32_t StartTime = 0;  // the clock at the start, in whole seconds since midnight
 
     int TrackCount() const { return static_cast<int>(TrackX.size()) - 1; }
     void resetTrack(std::int16_t x, std::int16_t y)

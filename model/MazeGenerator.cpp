@@ -9,9 +9,9 @@
 
 namespace maze {
 
-const char* const kBuildFailedMessage = DALVO_TEXT_NOOP(
-    "Game", "迷路がうまく作成出来ませんでした。\r\nゲームを中止するをクリックし,\r\n"
-            "再度ゲームを開始するをクリックして下さい。");
+const char* const kBuildFailedMessage =
+    DALVO_TEXT_NOOP("Game", "迷路がうまく作成出来ませんでした。\r\nゲームを中止するをクリックし,\r\n"
+                            "再度ゲームを開始するをクリックして下さい。");
 
 namespace {
 
@@ -40,7 +40,7 @@ bool isDeadEnd(const Maze& maze, Place at)
 {
     const auto& cell = maze.Cell;
     return cell[at.y][at.x - 1] != kUnentered && cell[at.y][at.x + 1] != kUnentered
-        && cell[at.y - 1][at.x] != kUnentered && cell[at.y + 1][at.x] != kUnentered;
+           && cell[at.y - 1][at.x] != kUnentered && cell[at.y + 1][at.x] != kUnentered;
 }
 
 }  // namespace

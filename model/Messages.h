@@ -8,10 +8,10 @@ namespace maze {
 
 // The four forms of message box; all carry the caption "迷路".
 enum class BoxKind {
-    Plain,                 // text with OK
-    Exclamation,           // exclamation icon with OK
-    Information,           // information icon with OK
-    InformationOkCancel,   // information icon with OK and Cancel
+    Plain,                // text with OK
+    Exclamation,          // exclamation icon with OK
+    Information,          // information icon with OK
+    InformationOkCancel,  // information icon with OK and Cancel
 };
 
 class MessageBoxes {

@@ -29,8 +29,8 @@ inline constexpr Rgb Orange = 0x0080FF;
 
 // The marks of checkpoints 1 to 5 on the map, by checkpoint number; there is
 // no checkpoint 0.
-inline constexpr Rgb kPointColours[] = {0, colour::BrickRed, colour::Red, colour::Orange,
-                                        colour::Yellow, colour::Green};
+inline constexpr Rgb kPointColours[] = {
+    0, colour::BrickRed, colour::Red, colour::Orange, colour::Yellow, colour::Green};
 
 // The direction labels: all four at rest, the one pressed last lit.
 inline constexpr Rgb kLabelAtRest = colour::Teal;

@@ -25,10 +25,9 @@ std::uint64_t mix(std::uint64_t z)
 
 void ClockSeededRandom::reseed()
 {
-    const auto steady = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto wall = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto steady =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto wall = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     // Two reseeds within one clock tick must still differ, hence the device.
     const std::uint64_t extra = (static_cast<std::uint64_t>(device_()) << 32) ^ device_();
     // One mixed 64-bit seed: a seed sequence takes longer than the whole walk of a small maze.

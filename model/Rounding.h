@@ -6,6 +6,9 @@
 namespace maze {
 
 // Nearest whole number, ties to the even one.
-inline double roundHalfEven(double v) { return std::nearbyint(v); }
+inline double roundHalfEven(double v)
+{
+    return std::nearbyint(v);
+}
 
 }  // namespace maze

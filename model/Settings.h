@@ -10,7 +10,7 @@
 
 namespace maze {
 
-inline constexpr int kMinSide = 5;    // a maze's side, in cells
+inline constexpr int kMinSide = 5;  // a maze's side, in cells
 inline constexpr int kMaxSide = 60;
 inline constexpr int kMaxPoints = 5;  // the checkpoints of a game
 

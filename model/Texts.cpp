@@ -11,7 +11,10 @@ TextTranslator gTranslator = nullptr;
 
 }  // namespace
 
-void setTextTranslator(TextTranslator translator) { gTranslator = translator; }
+void setTextTranslator(TextTranslator translator)
+{
+    gTranslator = translator;
+}
 
 std::string gameText(const char* context, const char* source)
 {

@@ -70,8 +70,7 @@ void DrawEastWalls(int w, int h, const GameState& state, Maze& maze, Canvas& can
     line(canvas, w * cw - 1, 0, w * cw - 1, (h - 1) * ch, Ink::Pen);
 }
 
-void OpenRandomWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas,
-                     RandomSource& random)
+void OpenRandomWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas, RandomSource& random)
 {
     if (!usable(w, h)) {
         return;

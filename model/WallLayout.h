@@ -10,8 +10,7 @@ namespace maze {
 // Run once per game in this order, on a wall grid that ClearBoard zeroed.
 void DrawSouthWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas);
 void DrawEastWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas);
-void OpenRandomWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas,
-                     RandomSource& random);
+void OpenRandomWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas, RandomSource& random);
 void CloseCentreWalls(int w, int h, const GameState& state, Maze& maze, Canvas& canvas);
 
 }  // namespace maze

@@ -65,8 +65,8 @@ enum class ReplayEnd { Finished, Stopped, Replaced };
 //   box and returns from every wait at once.
 class Game {
 public:
-    Game(GameState& state, Maze& maze, GameWindow& window, MessageBoxes& boxes, Clock& clock,
-         EventPump& pump, RandomSource& random);
+    Game(GameState& state, Maze& maze, GameWindow& window, MessageBoxes& boxes, Clock& clock, EventPump& pump,
+         RandomSource& random);
 
     // Heading and view.
     static int TurnHeading(char heading, int index);

@@ -26,14 +26,19 @@ constexpr double kClockFontSize = 31.5;
 
 Game::Game(GameState& state, Maze& maze, GameWindow& window, MessageBoxes& boxes, Clock& clock,
            EventPump& pump, RandomSource& random)
-    : state_(state), maze_(maze), window_(window), boxes_(boxes), clock_(clock), pump_(pump),
-      random_(random)
+    : state_(state), maze_(maze), window_(window), boxes_(boxes), clock_(clock), pump_(pump), random_(random)
 {
 }
 
-bool Game::running() const { return !window_.menuEnabled(Menu::START); }
+bool Game::running() const
+{
+    return !window_.menuEnabled(Menu::START);
+}
 
-void Game::abandon() { ++gameId_; }
+void Game::abandon()
+{
+    ++gameId_;
+}
 
 // Each game shrinks the map to a whole number of cells, so after a few large
 // mazes the panel can get too small for a marker; it then gets its designed

@@ -47,8 +47,8 @@ enum class Marker {
     WestFront = 3,    // Image2(3): facing west, seen from the front
 };
 inline constexpr int kMarkerCount = 4;
-inline constexpr std::array<Marker, kMarkerCount> kMarkers{
-    Marker::EastProfile, Marker::EastFront, Marker::WestProfile, Marker::WestFront};
+inline constexpr std::array<Marker, kMarkerCount> kMarkers{Marker::EastProfile, Marker::EastFront,
+                                                           Marker::WestProfile, Marker::WestFront};
 
 // What a player who hears the game rather than sees it is told where the
 // window shows nothing new.

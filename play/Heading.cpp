@@ -83,8 +83,8 @@ void Game::TurnCommand(int index, int shift)
     const std::string heading(1, maze_.Heading);
     window_.setCaption(Caption::Heading, fillText(gameText("Game", "進行方向は %1 "), {heading}));
 
-    const bool atOpenExit = code == kEast && state_.PosX == state_.Xn &&
-                            state_.PosY == state_.Yn && state_.exitOpen();
+    const bool atOpenExit =
+        code == kEast && state_.PosX == state_.Xn && state_.PosY == state_.Yn && state_.exitOpen();
     if (atOpenExit) {
         showExitView();
     } else if (wallAhead(code)) {

@@ -54,7 +54,10 @@ constexpr Transition kTransitions[8] = {
     {Marker::WestProfile, kKeep, 1, 1, kKeep, Counter::Vert},
 };
 
-int odd(std::int32_t count) { return (count % 2 != 0) ? 1 : 0; }
+int odd(std::int32_t count)
+{
+    return (count % 2 != 0) ? 1 : 0;
+}
 
 const Transition& transitionFor(Move move, const SealState& seal)
 {
@@ -97,13 +100,25 @@ void Game::ShowMarker(Marker shown)
     window_.setMarkerVisible(shown, true);
 }
 
-int Game::cellMarkerLeft(int x) const { return (x - 1) * state_.CellW + kMarkerInset; }
+int Game::cellMarkerLeft(int x) const
+{
+    return (x - 1) * state_.CellW + kMarkerInset;
+}
 
-int Game::cellMarkerTop(int y) const { return (y - 1) * state_.CellH + kMarkerInset; }
+int Game::cellMarkerTop(int y) const
+{
+    return (y - 1) * state_.CellH + kMarkerInset;
+}
 
-int Game::markerWidth() const { return std::max(0, state_.CellW - 2 * kMarkerInset); }
+int Game::markerWidth() const
+{
+    return std::max(0, state_.CellW - 2 * kMarkerInset);
+}
 
-int Game::markerHeight() const { return std::max(0, state_.CellH - 2 * kMarkerInset); }
+int Game::markerHeight() const
+{
+    return std::max(0, state_.CellH - 2 * kMarkerInset);
+}
 
 void Game::moveMarkers(int left, int top)
 {
@@ -151,8 +166,7 @@ ReplayEnd Game::ReplayTrack()
     Canvas& map = window_.map();
     map.setLineStyle(LineStyle::Dotted);
     for (Marker marker : kMarkers) {
-        window_.setMarkerGeometry(marker, cellMarkerLeft(1), cellMarkerTop(1), markerWidth(),
-                                  markerHeight());
+        window_.setMarkerGeometry(marker, cellMarkerLeft(1), cellMarkerTop(1), markerWidth(), markerHeight());
     }
     window_.setMarkerVisible(Marker::EastProfile, true);
     const double w = state_.CellW;

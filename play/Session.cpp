@@ -9,6 +9,9 @@ Game& Session::attach(GameWindow& window)
                          services_.random);
 }
 
-void Session::detach() { game_.reset(); }
+void Session::detach()
+{
+    game_.reset();
+}
 
 }  // namespace maze

@@ -18,10 +18,10 @@ struct DirectionKey {
 };
 
 constexpr DirectionKey kDirectionKeys[] = {
-    {vk::Up, kForward}, {vk::Numpad8, kForward}, {vk::F, kForward},  //
-    {vk::Down, kBack},  {vk::Numpad2, kBack},    {vk::B, kBack},     //
-    {vk::Left, kLeft},  {vk::Numpad4, kLeft},    {vk::L, kLeft},     //
-    {vk::Right, kRight}, {vk::Numpad6, kRight},  {vk::R, kRight},
+    {vk::Up, kForward},  {vk::Numpad8, kForward}, {vk::F, kForward},  //
+    {vk::Down, kBack},   {vk::Numpad2, kBack},    {vk::B, kBack},     //
+    {vk::Left, kLeft},   {vk::Numpad4, kLeft},    {vk::L, kLeft},     //
+    {vk::Right, kRight}, {vk::Numpad6, kRight},   {vk::R, kRight},
 };
 
 struct Offset {
@@ -57,8 +57,8 @@ void Game::StepForward()
         window_.remark(Remark::Wall);
         return;
     }
-    const bool goal = state_.PosX == state_.Xn && state_.PosY == state_.Yn &&
-                      maze_.Heading == 'E' && state_.exitOpen();
+    const bool goal =
+        state_.PosX == state_.Xn && state_.PosY == state_.Yn && maze_.Heading == 'E' && state_.exitOpen();
     if (goal) {
         // A step out while this game's replay pauses would start the goal
         // over inside itself.
@@ -152,7 +152,8 @@ void Game::runGoal()
     goalGame_ = game;
 
     const std::int32_t elapsed = elapsedSeconds(clock_.secondsSinceMidnight(), maze_.StartTime);
-    boxes_.show(BoxKind::Exclamation, fillText(gameText("Game", "GOAL !\r\n時間は\r\n%1"), {formatClock(elapsed)}));
+    boxes_.show(BoxKind::Exclamation,
+                fillText(gameText("Game", "GOAL !\r\n時間は\r\n%1"), {formatClock(elapsed)}));
     bool goOn = current(game);
     if (goOn) {
         window_.messagePanel().clear();

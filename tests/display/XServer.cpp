@@ -1,15 +1,16 @@
 // Starting and stopping a private Xvfb.
 #include "tests/display/XServer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <algorithm>
 #include <cstdlib>
-#include <poll.h>
 #include <string>
+#include <vector>
+
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace maze::testing {
 
@@ -41,8 +42,8 @@ bool XServer::start(const std::string& program)
         close(pipe[0]);
         const std::string fd = std::to_string(pipe[1]);
         // -displayfd: the server takes the first free display and writes its number.
-        execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-              "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+              "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipe[1]);

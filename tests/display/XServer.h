@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+
 #include <sys/types.h>
 
 namespace maze::testing {

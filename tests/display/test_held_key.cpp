@@ -1,6 +1,11 @@
 // A key held down on a real X server, which repeats it as a keyboard does:
 // the walk goes on while the key is held and ends within a step of its
 // release, though the repeats come faster than the steps are drawn.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
@@ -9,19 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "play/Game.h"
 #include "play/Session.h"
-#include "ui/app/GameProgram.h"
-#include "ui/window/MainWindow.h"
-#include "ui/settings/SettingsStore.h"
-#include "ui/dialogs/SplashWindow.h"
 #include "tests/display/XServer.h"
 #include "tests/fakes/Services.h"
+#include "ui/app/GameProgram.h"
+#include "ui/dialogs/SplashWindow.h"
+#include "ui/settings/SettingsStore.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -31,11 +32,14 @@ bool run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
 }
 
-bool xdotool(const QStringList& arguments) { return run(QStringLiteral("xdotool"), arguments); }
+bool xdotool(const QStringList& arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
 
 bool splashGone()
 {
@@ -60,8 +64,9 @@ private:
     void answerBoxes()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isActiveWindow())
+        if (box != nullptr && box->isActiveWindow()) {
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        }
     }
 
     // A game on a maze 60 cells wide whose first row is open all the way
@@ -86,12 +91,13 @@ private:
         QVERIFY(window_ != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")}));
-        QTRY_VERIFY_WITH_TIMEOUT(window_->game().running() && QApplication::activeModalWidget() == nullptr &&
-                                     window_->isActiveWindow(),
+        QTRY_VERIFY_WITH_TIMEOUT(window_->game().running() && QApplication::activeModalWidget() == nullptr
+                                     && window_->isActiveWindow(),
                                  kWaitMs);
         maze::Maze& maze = window_->maze();
-        for (int x = 1; x < 60; ++x)
+        for (int x = 1; x < 60; ++x) {
             maze.Wall[1][x] &= static_cast<std::uint8_t>(~maze::kEastWall);
+        }
         QCOMPARE(maze.Heading, 'E');
         window_->game().TurnCommand(maze::kForward, 0);
     }
@@ -104,23 +110,27 @@ private:
     QList<QPair<qint64, int>> seen_;
     void look()
     {
-        if (window_ != nullptr && window_->game().running())
+        if (window_ != nullptr && window_->game().running()) {
             seen_.append({QDateTime::currentMSecsSinceEpoch(), steps()});
+        }
     }
     int stepsBy(qint64 time) const
     {
         int count = 0;
-        for (const auto& [at, steps] : seen_)
-            if (at <= time)
+        for (const auto& [at, steps] : seen_) {
+            if (at <= time) {
                 count = std::max(count, steps);
+            }
+        }
         return count;
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress) {
             look();
+        }
         return false;
     }
 
@@ -132,8 +142,8 @@ private slots:
         // The repeat of a keyboard: after a quarter of a second, 33 a second.
         QVERIFY2(run(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("on")}),
                  "xset (x11-xserver-utils) is needed to set the key repeat");
-        QVERIFY(run(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("250"),
-                                             QStringLiteral("30")}));
+        QVERIFY(run(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
+                                             QStringLiteral("250"), QStringLiteral("30")}));
         answerer_.setInterval(50);
         connect(&answerer_, &QTimer::timeout, this, &HeldKeyOnXTest::answerBoxes);
         answerer_.start();
@@ -157,8 +167,9 @@ private slots:
     {
         QFETCH(QString, key);
         openFirstRow();
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
+        }
         // Held for a second by a process of its own, whatever the game is
         // doing meanwhile; it tells when the key was let go.
         seen_.clear();
@@ -167,9 +178,9 @@ private slots:
         looker.start(5);
         qApp->installEventFilter(this);
         QProcess hold;
-        hold.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                          QStringLiteral("xdotool keydown %1; sleep 1; xdotool keyup %1; date +%s%3N")
-                                              .arg(key)});
+        hold.start(QStringLiteral("sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("xdotool keydown %1; sleep 1; xdotool keyup %1; date +%s%3N").arg(key)});
         QVERIFY(hold.waitForStarted(kWaitMs));
         QVERIFY(QTest::qWaitFor([&] { return hold.state() == QProcess::NotRunning; }, 3 * kWaitMs));
         QCOMPARE(hold.exitCode(), 0);

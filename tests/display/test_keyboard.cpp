@@ -3,6 +3,11 @@
 // keyboard, the shortcuts, the message boxes, the About box, the help window
 // and the keys that turn and step, each scenario checked against the position
 // and heading the window shows.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -16,21 +21,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "play/Game.h"
 #include "play/Session.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/app/GameProgram.h"
-#include "ui/help/HelpWindow.h"
-#include "ui/window/MainWindow.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/SplashWindow.h"
 #include "tests/display/XServer.h"
 #include "tests/fakes/Services.h"
+#include "ui/app/GameProgram.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/SplashWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -41,16 +42,19 @@ bool xdotool(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
 }
 
-bool pressKeys(const QString& keys) { return xdotool({QStringLiteral("key"), keys}); }
+bool pressKeys(const QString& keys)
+{
+    return xdotool({QStringLiteral("key"), keys});
+}
 
 bool clickAt(QPoint global)
 {
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
-                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // The splash has handed over and is destroyed.
@@ -98,8 +102,9 @@ private:
     {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        program_ = std::make_unique<ui::GameProgram>(ui::GameProgram::Parts{
-            .splashClock = &splashClock_, .storePath = dir_->filePath(QStringLiteral("TNV.ini"))});
+        program_ = std::make_unique<ui::GameProgram>(
+            ui::GameProgram::Parts{.splashClock = &splashClock_,
+                                   .storePath = dir_->filePath(QStringLiteral("TNV.ini"))});
         program_->start();
         QTRY_VERIFY_WITH_TIMEOUT(splashGone(), kWaitMs);
         window_ = program_->mainWindow();
@@ -176,10 +181,7 @@ private:
     }
 
     QMenu* menu(const char* name) const { return window_->findChild<QMenu*>(QString::fromLatin1(name)); }
-    QAction* entry(const char* name) const
-    {
-        return window_->findChild<QAction*>(QString::fromLatin1(name));
-    }
+    QAction* entry(const char* name) const { return window_->findChild<QAction*>(QString::fromLatin1(name)); }
 
     QString shown(const char* name) const
     {
@@ -255,7 +257,8 @@ private:
         QVERIFY(pressKeys(QStringLiteral("Right")));
         QTRY_COMPARE_WITH_TIMEOUT(window_->menuBar()->activeAction(), entry("Set_Data"), kWaitMs);
         QVERIFY(pressKeys(QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(settingsDialogs_ == before + 1 && QApplication::activeModalWidget() == nullptr,
+        QTRY_VERIFY_WITH_TIMEOUT(settingsDialogs_ == before + 1
+                                     && QApplication::activeModalWidget() == nullptr,
                                  kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(window_->isActiveWindow(), kWaitMs);
     }

@@ -3,6 +3,14 @@
 // data, the game writes its settings at once and goes on; at a logout the session manager
 // then ends it, and it leaves with status 0. A session saved without a logout leaves it
 // running.
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <poll.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,14 +19,11 @@
 #include <QThread>
 #include <QtTest>
 
+// The session libraries come after Qt: their X11 macros would break Qt's own headers.
+// clang-format off
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
-#include <csignal>
-#include <cstdio>
-#include <functional>
-#include <poll.h>
-#include <sys/stat.h>
-#include <vector>
+// clang-format on
 
 #include "tests/display/XServer.h"
 
@@ -40,22 +45,25 @@ public:
             return;
         }
         listeners_ = listeners;
-        for (int i = 0; i < count_; ++i)
+        for (int i = 0; i < count_; ++i) {
             IceSetHostBasedAuthProc(listeners_[i], acceptAnyHost);
+        }
         char* ids = IceComposeNetworkIdList(count_, listeners_);
         networkIds_ = ids;
         std::free(ids);
     }
     ~SessionManager()
     {
-        if (client != nullptr && !clientCleanedUp_)
+        if (client != nullptr && !clientCleanedUp_) {
             SmsCleanUp(client);
+        }
         for (IceConn connection : connections_) {
             IceSetShutdownNegotiation(connection, False);
             IceCloseConnection(connection);
         }
-        if (listeners_ != nullptr)
+        if (listeners_ != nullptr) {
             IceFreeListenObjs(count_, listeners_);
+        }
     }
     SessionManager(const SessionManager&) = delete;
     SessionManager& operator=(const SessionManager&) = delete;
@@ -70,8 +78,9 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (!done()) {
-            if (clock.elapsed() > milliseconds)
+            if (clock.elapsed() > milliseconds) {
                 return false;
+            }
             serveOnce(50);
         }
         return true;
@@ -86,24 +95,30 @@ private:
     void serveOnce(int milliseconds)
     {
         std::vector<pollfd> watched;
-        for (int i = 0; i < count_; ++i)
+        for (int i = 0; i < count_; ++i) {
             watched.push_back({IceGetListenConnectionNumber(listeners_[i]), POLLIN, 0});
-        for (IceConn connection : connections_)
+        }
+        for (IceConn connection : connections_) {
             watched.push_back({IceConnectionNumber(connection), POLLIN, 0});
-        if (::poll(watched.data(), watched.size(), milliseconds) <= 0)
+        }
+        if (::poll(watched.data(), watched.size(), milliseconds) <= 0) {
             return;
+        }
         // Connections taken below wait for the next round.
         const std::size_t known = connections_.size();
         for (int i = 0; i < count_; ++i) {
-            if (watched[i].revents == 0)
+            if (watched[i].revents == 0) {
                 continue;
+            }
             IceAcceptStatus status;
-            if (IceConn connection = IceAcceptConnection(listeners_[i], &status))
+            if (IceConn connection = IceAcceptConnection(listeners_[i], &status)) {
                 connections_.push_back(connection);
+            }
         }
         for (std::size_t i = 0; i < known; ++i) {
-            if (watched[count_ + i].revents == 0)
+            if (watched[count_ + i].revents == 0) {
                 continue;
+            }
             const auto status = IceProcessMessages(connections_[i], nullptr, nullptr);
             if (status == IceProcessMessagesIOError) {
                 IceCloseConnection(connections_[i]);
@@ -116,8 +131,8 @@ private:
 
     static Bool acceptAnyHost(char*) { return True; }
 
-    static Status newClient(SmsConn connection, SmPointer data, unsigned long* mask,
-                            SmsCallbacks* callbacks, char**)
+    static Status newClient(SmsConn connection, SmPointer data, unsigned long* mask, SmsCallbacks* callbacks,
+                            char**)
     {
         auto* self = static_cast<SessionManager*>(data);
         self->client = connection;
@@ -125,26 +140,26 @@ private:
         callbacks->register_client = {registerClient, data};
         callbacks->interact_request = {[](SmsConn, SmPointer, int) {}, data};
         callbacks->interact_done = {[](SmsConn, SmPointer, Bool) {}, data};
-        callbacks->save_yourself_request = {
-            [](SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}, data};
-        callbacks->save_yourself_phase2_request = {
-            [](SmsConn c, SmPointer) { SmsSaveYourselfPhase2(c); }, data};
+        callbacks->save_yourself_request = {[](SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}, data};
+        callbacks->save_yourself_phase2_request = {[](SmsConn c, SmPointer) { SmsSaveYourselfPhase2(c); },
+                                                   data};
         callbacks->save_yourself_done = {saveDone, data};
         callbacks->close_connection = {closeConnection, data};
         callbacks->set_properties = {[](SmsConn, SmPointer, int n, SmProp** p) {
-                                         for (int i = 0; i < n; ++i)
+                                         for (int i = 0; i < n; ++i) {
                                              SmFreeProperty(p[i]);
+                                         }
                                          std::free(p);
                                      },
                                      data};
         callbacks->delete_properties = {[](SmsConn, SmPointer, int n, char** names) {
-                                            for (int i = 0; i < n; ++i)
+                                            for (int i = 0; i < n; ++i) {
                                                 std::free(names[i]);
+                                            }
                                             std::free(names);
                                         },
                                         data};
-        callbacks->get_properties = {
-            [](SmsConn c, SmPointer) { SmsReturnProperties(c, 0, nullptr); }, data};
+        callbacks->get_properties = {[](SmsConn c, SmPointer) { SmsReturnProperties(c, 0, nullptr); }, data};
         *mask = ~0UL;
         return 1;
     }
@@ -157,10 +172,7 @@ private:
         static_cast<SessionManager*>(data)->registered = true;
         return 1;
     }
-    static void saveDone(SmsConn, SmPointer data, Bool)
-    {
-        ++static_cast<SessionManager*>(data)->savesDone;
-    }
+    static void saveDone(SmsConn, SmPointer data, Bool) { ++static_cast<SessionManager*>(data)->savesDone; }
     static void closeConnection(SmsConn connection, SmPointer data, int count, char** reasons)
     {
         SmFreeReasons(count, reasons);
@@ -253,8 +265,7 @@ void SessionLogoutTest::keptAndEnded()
         QVERIFY(mainWindowShown());
         ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
     }
-    QVERIFY2(manager.serveUntil([&] { return game.waitForFinished(20); }, 10000),
-             "the game did not end");
+    QVERIFY2(manager.serveUntil([&] { return game.waitForFinished(20); }, 10000), "the game did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
     QSettings stored(path, QSettings::IniFormat);

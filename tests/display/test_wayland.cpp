@@ -3,6 +3,13 @@
 // the main window, the settings dialog, the About box and the exit box. The
 // game must live through each, keep its designed windows inside, and end
 // with exit status 0 and its settings written.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,17 +24,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <cstdio>
-#include <functional>
-#include <memory>
-#include <sys/stat.h>
-#include <vector>
 
-#include "ui/dialogs/AboutBox.h"
 #include "ui/app/GameProgram.h"
-#include "ui/window/MainWindow.h"
-#include "ui/dialogs/SettingsDialog.h"
 #include "ui/controls/WindowFit.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -55,8 +57,9 @@ public:
 private:
     void advance()
     {
-        if (next_ >= steps_.size())
+        if (next_ >= steps_.size()) {
             return;
+        }
         Step& step = steps_[next_];
         if (step.ready()) {
             ++next_;
@@ -65,10 +68,11 @@ private:
         } else if (clock_.elapsed() > kWaitMs) {
             std::fprintf(stderr, "gave up waiting: %s, after %d steps\n", step.what, int(next_));
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible())
+                if (top->isVisible()) {
                     std::fprintf(stderr, "  %s %s: %dx%d, states %d\n", top->metaObject()->className(),
                                  qPrintable(top->objectName()), top->width(), top->height(),
                                  top->windowHandle() ? int(top->windowHandle()->windowStates()) : -1);
+                }
             }
             QCoreApplication::exit(2);
         }
@@ -82,16 +86,16 @@ private:
 
 bool exposed(QWidget* window)
 {
-    return window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
-           window->windowHandle()->isExposed();
+    return window != nullptr && window->isVisible() && window->windowHandle() != nullptr
+           && window->windowHandle()->isExposed();
 }
 
 // The compositor has answered the maximise: the window took the room it gave.
 bool maximised(QWidget* window, QSize designed)
 {
-    return window != nullptr && window->windowHandle() != nullptr &&
-           (window->windowHandle()->windowStates() & Qt::WindowMaximized) &&
-           window->width() > designed.width() && window->height() > designed.height();
+    return window != nullptr && window->windowHandle() != nullptr
+           && (window->windowHandle()->windowStates() & Qt::WindowMaximized)
+           && window->width() > designed.width() && window->height() > designed.height();
 }
 
 // Where a control lies in its window.
@@ -106,11 +110,11 @@ QPoint placeOf(QWidget* window, const char* name)
 bool centred(QWidget* window, const char* name, QSize size, QPoint before, QSize designed)
 {
     auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
-    if (control == nullptr || control->size() != size)
+    if (control == nullptr || control->size() != size) {
         return false;
+    }
     const QPoint moved = placeOf(window, name) - before;
-    const QPoint half((window->width() - designed.width()) / 2,
-                      (window->height() - designed.height()) / 2);
+    const QPoint half((window->width() - designed.width()) / 2, (window->height() - designed.height()) / 2);
     return (moved - half).manhattanLength() <= 2;
 }
 
@@ -122,9 +126,8 @@ void fail(const char* why)
 
 // Maximises a window of the game and checks it once the compositor has
 // answered; then `then` goes on.
-void maximiseSteps(std::vector<Script::Step>& steps, const char* what,
-                   std::function<QWidget*()> window, const char* control,
-                   std::function<void(QWidget*)> then)
+void maximiseSteps(std::vector<Script::Step>& steps, const char* what, std::function<QWidget*()> window,
+                   const char* control, std::function<void(QWidget*)> then)
 {
     auto designed = std::make_shared<QSize>();
     auto controlSize = std::make_shared<QSize>();
@@ -134,16 +137,18 @@ void maximiseSteps(std::vector<Script::Step>& steps, const char* what,
                          QWidget* w = window();
                          *designed = w->size();
                          *before = placeOf(w, control);
-                         if (auto* c = w->findChild<QWidget*>(QString::fromLatin1(control)))
+                         if (auto* c = w->findChild<QWidget*>(QString::fromLatin1(control))) {
                              *controlSize = c->size();
+                         }
                          w->windowHandle()->showMaximized();
                      }});
     // The window is drawn again meanwhile, as the pointer over its title bar
     // would make it: the compositor checks the size of each new frame.
     steps.push_back({"maximised",
                      [window, designed] {
-                         if (QWidget* w = window())
+                         if (QWidget* w = window()) {
                              w->update();
+                         }
                          return maximised(window(), *designed);
                      },
                      [window, designed, controlSize, before, control, then, what] {
@@ -153,8 +158,8 @@ void maximiseSteps(std::vector<Script::Step>& steps, const char* what,
                              QCoreApplication::exit(2);
                              return;
                          }
-                         std::printf("%s: %dx%d, %s kept at its size\n", what, w->width(),
-                                     w->height(), control);
+                         std::printf("%s: %dx%d, %s kept at its size\n", what, w->width(), w->height(),
+                                     control);
                          std::fflush(stdout);
                          // Let the compositor see a few frames of the new size first.
                          QTimer::singleShot(500, w, [w, then] { then(w); });
@@ -180,20 +185,21 @@ int runGame(int argc, char** argv)
     auto main = [&program]() -> QWidget* { return program.mainWindow(); };
     auto trigger = [&program](const char* entry) {
         auto* action = program.mainWindow()->findChild<QAction*>(QString::fromLatin1(entry));
-        if (action == nullptr)
+        if (action == nullptr) {
             return fail("no such menu entry");
+        }
         // Menu entries that open a modal window are triggered from a fresh pass.
         QTimer::singleShot(0, action, &QAction::trigger);
     };
     auto click = [](QWidget* window, const char* name) {
-        if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)))
+        if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name))) {
             button->click();
-        else
+        } else {
             fail("no such button");
+        }
     };
     std::vector<Script::Step> steps;
-    maximiseSteps(steps, "main window", main, "client",
-                  [&](QWidget*) { trigger("Set_Data"); });
+    maximiseSteps(steps, "main window", main, "client", [&](QWidget*) { trigger("Set_Data"); });
     maximiseSteps(steps, "settings dialog", modal<ui::SettingsDialog>, "Command1_0",
                   [&](QWidget* dialog) { click(dialog, "Command1_1"); });
     steps.push_back({"settings dialog closed", [] { return QApplication::activeModalWidget() == nullptr; },
@@ -203,10 +209,11 @@ int runGame(int argc, char** argv)
     steps.push_back({"About box closed", [] { return QApplication::activeModalWidget() == nullptr; },
                      [&] { trigger("FIN"); }});
     maximiseSteps(steps, "exit box", modal<QMessageBox>, "qt_msgbox_buttonbox", [](QWidget* box) {
-        if (QAbstractButton* ok = static_cast<QMessageBox*>(box)->button(QMessageBox::Ok))
+        if (QAbstractButton* ok = static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)) {
             ok->click();
-        else
+        } else {
             fail("the exit box has no OK");
+        }
     });
     Script script(std::move(steps));
     return app.exec();
@@ -228,12 +235,14 @@ private slots:
     void theGameLivesThroughMaximiseRequests()
     {
         const QString weston = onPath(QStringLiteral("weston"));
-        if (weston.isEmpty())
+        if (weston.isEmpty()) {
             QFAIL("weston is not installed (apt-get install weston)");
-        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                               QStringLiteral("/platforms/libqwayland-generic.so");
-        if (!QFile::exists(plugin))
+        }
+        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                               + QStringLiteral("/platforms/libqwayland-generic.so");
+        if (!QFile::exists(plugin)) {
             QFAIL("Qt's Wayland platform is not installed (apt-get install qt6-wayland)");
+        }
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -246,8 +255,9 @@ private slots:
         QProcess compositor;
         QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                 "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
+                                 "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"}) {
             base.remove(QString::fromLatin1(name));
+        }
         base.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         compositor.setProcessEnvironment(base);
         compositor.setProcessChannelMode(QProcess::MergedChannels);
@@ -267,29 +277,33 @@ private slots:
         // Under the leak checker: the platform's GL driver is unloaded before
         // the check at exit and leaves an allocation no suppression can name;
         // the game's own code is checked for leaks offscreen.
-        if (environment.contains(QStringLiteral("LSAN_OPTIONS")))
+        if (environment.contains(QStringLiteral("LSAN_OPTIONS"))) {
             environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                               environment.value(QStringLiteral("LSAN_OPTIONS")) +
-                                   QStringLiteral(":leak_check_at_exit=0"));
+                               environment.value(QStringLiteral("LSAN_OPTIONS"))
+                                   + QStringLiteral(":leak_check_at_exit=0"));
+        }
         game.setProcessEnvironment(environment);
         game.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--game")});
         QVERIFY2(game.waitForStarted(kWaitMs), "the game did not start");
         const bool ended = game.waitForFinished(120000);
         const QByteArray said = game.readAllStandardOutput() + game.readAllStandardError();
-        if (!ended)
+        if (!ended) {
             game.kill();
+        }
         compositor.kill();
         compositor.waitForFinished(kWaitMs);
         QVERIFY2(ended, said.constData());
         QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0, said.constData());
-        for (const char* answered : {"main window", "settings dialog", "About box", "exit box"})
+        for (const char* answered : {"main window", "settings dialog", "About box", "exit box"}) {
             QVERIFY2(said.contains(answered), said.constData());
+        }
 
         QFile settings(config + QStringLiteral("/TNV.ini"));
         QVERIFY2(settings.open(QIODevice::ReadOnly), "TNV.ini was not written");
         const QByteArray stored = settings.readAll();
-        for (const char* key : {"Xn=", "Yn=", "SepFlag=", "ColorFlag=", "LdispFlag=", "PointKazu="})
+        for (const char* key : {"Xn=", "Yn=", "SepFlag=", "ColorFlag=", "LdispFlag=", "PointKazu="}) {
             QVERIFY2(stored.contains(key), stored.constData());
+        }
     }
 };
 

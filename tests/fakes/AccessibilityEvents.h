@@ -3,14 +3,15 @@
 // the objects listened to recorded with the object's name when it came.
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QAccessible>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace maze::testing {
 
@@ -90,7 +91,8 @@ private:
             return;
         }
         QAccessibleInterface* face = event->accessibleInterface();
-        to->events_.push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString()});
+        to->events_.push_back(
+            {event->type(), event->object(), face ? face->text(QAccessible::Name) : QString()});
     }
 
     std::function<bool(const QObject&)> wanted_;

@@ -16,6 +16,9 @@ struct AnnouncerProbe {
 
 namespace maze::testing {
 
-inline QString spokenStatus(const ui::Announcer& announcer) { return ui::AnnouncerProbe::status(announcer); }
+inline QString spokenStatus(const ui::Announcer& announcer)
+{
+    return ui::AnnouncerProbe::status(announcer);
+}
 
 }  // namespace maze::testing

@@ -60,8 +60,8 @@ public:
     void drawLine(double x1, double y1, double x2, double y2, Ink ink) override
     {
         char text[96];
-        std::snprintf(text, sizeof text, "%s %g %g %g %g", ink == Ink::Pen ? "pen" : "eraser", x1,
-                      y1, x2, y2);
+        std::snprintf(text, sizeof text, "%s %g %g %g %g", ink == Ink::Pen ? "pen" : "eraser", x1, y1, x2,
+                      y2);
         calls.emplace_back(text);
     }
     void fillBox(int x1, int y1, int x2, int y2, Rgb colour) override

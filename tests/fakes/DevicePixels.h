@@ -2,8 +2,9 @@
 // look at drawings pixel by pixel.
 #pragma once
 
-#include <QRect>
 #include <cmath>
+
+#include <QRect>
 
 namespace ui::testing {
 

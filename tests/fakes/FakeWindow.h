@@ -168,7 +168,7 @@ public:
     FakeCanvas canvas;
     FakePanel messages, depthDump, wallDump;
     std::vector<std::pair<int, std::set<int>>> repaints;  // picture, views visible then
-    std::vector<int> markersShown;                         // every marker made visible, in order
+    std::vector<int> markersShown;                        // every marker made visible, in order
     int markerRepaints = 0;
     int restores = 0;
     std::vector<Remark> remarks;  // in the order made

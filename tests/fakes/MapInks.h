@@ -8,8 +8,14 @@
 
 namespace maze::testing {
 
-inline QColor mapPen(const QWidget& map) { return map.palette().color(QPalette::WindowText); }
+inline QColor mapPen(const QWidget& map)
+{
+    return map.palette().color(QPalette::WindowText);
+}
 
-inline QColor mapGround(const QWidget& map) { return map.palette().color(QPalette::Window); }
+inline QColor mapGround(const QWidget& map)
+{
+    return map.palette().color(QPalette::Window);
+}
 
 }  // namespace maze::testing

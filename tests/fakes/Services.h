@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ElapsedTime.h"
 #include "model/GameState.h"
 #include "model/Messages.h"
-#include "model/ElapsedTime.h"
 #include "play/Services.h"
 
 namespace maze::testing {
@@ -66,8 +66,8 @@ public:
     }
 
     std::vector<Box> shown;
-    std::deque<bool> answers;                 // the answers to give, then OK
-    std::function<void(const Box&)> onShow;   // runs while the box is up
+    std::deque<bool> answers;                // the answers to give, then OK
+    std::function<void(const Box&)> onShow;  // runs while the box is up
 
 private:
     const GameState* watched_;

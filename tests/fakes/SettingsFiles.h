@@ -23,7 +23,6 @@ inline maze::GameState newSettings()
 }
 
 // The six lines of newSettings(), in the order of a new section.
-inline const QByteArray kNewSettingsLines =
-    "Xn=60\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n";
+inline const QByteArray kNewSettingsLines = "Xn=60\nYn=5\nSepFlag=3\nColorFlag=4\nLdispFlag=0\nPointKazu=1\n";
 
 }  // namespace maze::testing

@@ -1,5 +1,7 @@
 // The command line of the real program: the usage, the version, mistakes, and what happens
 // without a display. Each case starts the built program with its own environment.
+#include <map>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,8 +9,6 @@
 #include <QTest>
 
 #include "ui/app/CommandLine.h"
-
-#include <map>
 
 namespace {
 
@@ -33,8 +33,9 @@ QString freeDisplay()
     for (int number = 4242;; ++number) {
         const QString n = QString::number(number);
         if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + n)
-            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
             return QLatin1Char(':') + n;
+        }
     }
 }
 
@@ -87,8 +88,8 @@ void CommandLineTest::realProgram_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; empty: not set
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");        // a text stdout must contain; empty: stdout empty
-    QTest::addColumn<QString>("err");        // a text stderr must contain; empty: stderr empty
+    QTest::addColumn<QString>("out");              // a text stdout must contain; empty: stdout empty
+    QTest::addColumn<QString>("err");              // a text stderr must contain; empty: stderr empty
     QTest::addColumn<QStringList>("environment");  // NAME=VALUE set besides
 
     const QString usage = QStringLiteral("Usage: dalvo [OPTION]");
@@ -97,8 +98,7 @@ void CommandLineTest::realProgram_data()
     QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << usage << "" << QStringList{};
     QTest::newRow("-h, X platform asked for")
         << QStringList{"-h"} << "xcb" << 0 << usage << "" << QStringList{};
-    QTest::newRow("--version")
-        << QStringList{"--version"} << "" << 0 << version << "" << QStringList{};
+    QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << version << "" << QStringList{};
     QTest::newRow("-v") << QStringList{"-v"} << "" << 0 << version << "" << QStringList{};
     QTest::newRow("help wins over what follows")
         << QStringList{"--help", "--bogus"} << "" << 0 << usage << "" << QStringList{};
@@ -124,11 +124,11 @@ void CommandLineTest::realProgram_data()
     const QString runtime = QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir().path();
     const QString noCompositor = QStringLiteral("WAYLAND_DISPLAY=dalvo-no-compositor");
     const QString unreachable = QStringLiteral("dalvo: cannot open a display: ");
-    QTest::newRow("dead X display")
-        << QStringList{} << "" << 1 << ""
-        << unreachable + "no X server answers on DISPLAY '" + display + "'" << QStringList{deadX};
-    QTest::newRow("dead X display asked for") << QStringList{} << "xcb" << 1 << "" << unreachable
-                                              << QStringList{deadX};
+    QTest::newRow("dead X display") << QStringList{} << "" << 1 << ""
+                                    << unreachable + "no X server answers on DISPLAY '" + display + "'"
+                                    << QStringList{deadX};
+    QTest::newRow("dead X display asked for")
+        << QStringList{} << "xcb" << 1 << "" << unreachable << QStringList{deadX};
     QTest::newRow("garbage DISPLAY") << QStringList{} << "" << 1 << ""
                                      << unreachable + "DISPLAY 'garbage' is not the name"
                                      << QStringList{"DISPLAY=garbage"};
@@ -141,11 +141,11 @@ void CommandLineTest::realProgram_data()
     QTest::newRow("Wayland session, neither answers")
         << QStringList{} << "" << 1 << "" << unreachable + "no Wayland compositor answers"
         << QStringList{"XDG_SESSION_TYPE=wayland", runtime, deadX};
-    QTest::newRow("unknown platform") << QStringList{} << "nosuchplatform" << 1 << ""
-                                      << unreachable + "QT_QPA_PLATFORM 'nosuchplatform'"
-                                      << QStringList{deadX};
-    QTest::newRow("no platform named") << QStringList{} << ";" << 1 << ""
-                                       << unreachable + "QT_QPA_PLATFORM ';'" << QStringList{deadX};
+    QTest::newRow("unknown platform")
+        << QStringList{} << "nosuchplatform" << 1 << "" << unreachable + "QT_QPA_PLATFORM 'nosuchplatform'"
+        << QStringList{deadX};
+    QTest::newRow("no platform named")
+        << QStringList{} << ";" << 1 << "" << unreachable + "QT_QPA_PLATFORM ';'" << QStringList{deadX};
 }
 
 void CommandLineTest::realProgram()
@@ -159,16 +159,19 @@ void CommandLineTest::realProgram()
     QFETCH(QStringList, environment);
 
     QProcessEnvironment env = withoutDisplay();
-    if (!platform.isEmpty())
+    if (!platform.isEmpty()) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    for (const QString& setting : environment)
+    }
+    for (const QString& setting : environment) {
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    }
     const Run run = runProgram(arguments, env);
     QCOMPARE(run.status, status);
-    if (out.isEmpty())
+    if (out.isEmpty()) {
         QCOMPARE(run.out, QString());
-    else
+    } else {
         QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    }
     if (err.isEmpty()) {
         QCOMPARE(run.err, QString());
     } else {
@@ -183,8 +186,9 @@ void CommandLineTest::realProgram()
         // One line of our own, nothing from the toolkit's abort.
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     }
-    if (status == 0 && out.startsWith(QStringLiteral("Usage")))
+    if (status == 0 && out.startsWith(QStringLiteral("Usage"))) {
         QVERIFY2(run.out.contains(QStringLiteral("使い方: dalvo")), qPrintable(run.out));
+    }
 }
 
 void CommandLineTest::displayCheck_data()
@@ -220,20 +224,23 @@ void CommandLineTest::displayCheck()
     QFETCH(bool, refused);
 
     Environment env;
-    if (platform != QLatin1String("-"))
+    if (platform != QLatin1String("-")) {
         env["QT_QPA_PLATFORM"] = platform.toStdString();
-    if (!display.isEmpty())
+    }
+    if (!display.isEmpty()) {
         env["DISPLAY"] = display.toStdString();
-    if (!waylandDisplay.isEmpty())
+    }
+    if (!waylandDisplay.isEmpty()) {
         env["WAYLAND_DISPLAY"] = waylandDisplay.toStdString();
-    const std::string problem =
-        ui::displayProblem([&env](const char* name) -> std::optional<std::string> {
-            const auto found = env.find(name);
-            return found == env.end() ? std::nullopt : std::optional<std::string>(found->second);
-        });
+    }
+    const std::string problem = ui::displayProblem([&env](const char* name) -> std::optional<std::string> {
+        const auto found = env.find(name);
+        return found == env.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
     QCOMPARE(!problem.empty(), refused);
-    if (refused)
+    if (refused) {
         QVERIFY2(problem.rfind("cannot open a display", 0) == 0, problem.c_str());
+    }
 }
 
 // The platforms are tried as the toolkit tries them: in its order, the next only after the one
@@ -254,8 +261,8 @@ void CommandLineTest::displayProbes_data()
     QTest::newRow("garbage DISPLAY") << QStringList{"DISPLAY=bad"} << QStringList{"x bad"}
                                      << "DISPLAY 'bad' is not the name of an X display";
     QTest::newRow("compositor answers, X not tried")
-        << QStringList{"WAYLAND_DISPLAY=live", runtime, "DISPLAY=:99"}
-        << QStringList{"wayland /run/w/live"} << "";
+        << QStringList{"WAYLAND_DISPLAY=live", runtime, "DISPLAY=:99"} << QStringList{"wayland /run/w/live"}
+        << "";
     QTest::newRow("dead compositor, then X answers")
         << QStringList{"WAYLAND_DISPLAY=dead", runtime, "DISPLAY=:0"}
         << QStringList{"wayland /run/w/dead", "x :0"} << "";
@@ -263,28 +270,24 @@ void CommandLineTest::displayProbes_data()
         << QStringList{"WAYLAND_DISPLAY=dead", runtime, "DISPLAY=:99"}
         << QStringList{"wayland /run/w/dead", "x :99"} << noCompositor + ", and " + noX;
     QTest::newRow("empty WAYLAND_DISPLAY still puts Wayland first")
-        << QStringList{"WAYLAND_DISPLAY=", runtime, "DISPLAY=:0"}
-        << QStringList{"wayland /run/w/", "x :0"} << "";
+        << QStringList{"WAYLAND_DISPLAY=", runtime, "DISPLAY=:0"} << QStringList{"wayland /run/w/", "x :0"}
+        << "";
     QTest::newRow("Wayland session: the default compositor, then X")
         << QStringList{"XDG_SESSION_TYPE=wayland", runtime, "DISPLAY=:99"}
         << QStringList{"wayland /run/w/wayland-0", "x :99"}
-        << "no Wayland compositor answers on WAYLAND_DISPLAY 'wayland-0' (/run/w/wayland-0), and "
-            + noX;
+        << "no Wayland compositor answers on WAYLAND_DISPLAY 'wayland-0' (/run/w/wayland-0), and " + noX;
     QTest::newRow("session type in capitals is not Wayland")
-        << QStringList{"XDG_SESSION_TYPE=Wayland", runtime, "DISPLAY=:0"} << QStringList{"x :0"}
-        << "";
+        << QStringList{"XDG_SESSION_TYPE=Wayland", runtime, "DISPLAY=:0"} << QStringList{"x :0"} << "";
     QTest::newRow("compositor at an absolute path")
         << QStringList{"WAYLAND_DISPLAY=/run/w/live"} << QStringList{"wayland /run/w/live"} << "";
     QTest::newRow("no runtime folder for the compositor")
         << QStringList{"WAYLAND_DISPLAY=live", "DISPLAY=:99"} << QStringList{"x :99"}
-        << "no Wayland compositor for WAYLAND_DISPLAY 'live': XDG_RUNTIME_DIR is not set, and "
-            + noX;
+        << "no Wayland compositor for WAYLAND_DISPLAY 'live': XDG_RUNTIME_DIR is not set, and " + noX;
     QTest::newRow("Wayland asked for never falls back to X")
         << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=dead", runtime, "DISPLAY=:0"}
         << QStringList{"wayland /run/w/dead"} << noCompositor;
     QTest::newRow("X first, then Wayland")
-        << QStringList{"QT_QPA_PLATFORM=xcb;wayland-egl", "WAYLAND_DISPLAY=live", runtime,
-                       "DISPLAY=:99"}
+        << QStringList{"QT_QPA_PLATFORM=xcb;wayland-egl", "WAYLAND_DISPLAY=live", runtime, "DISPLAY=:99"}
         << QStringList{"x :99", "wayland /run/w/live"} << "";
     QTest::newRow("platform in capitals with options")
         << QStringList{"QT_QPA_PLATFORM=XCB:nograb", "DISPLAY=:99"} << QStringList{"x :99"} << noX;
@@ -304,16 +307,17 @@ void CommandLineTest::displayProbes()
     QFETCH(QString, problem);
 
     Environment env;
-    for (const QString& setting : environment)
+    for (const QString& setting : environment) {
         env[setting.section('=', 0, 0).toStdString()] = setting.section('=', 1).toStdString();
+    }
     QStringList seen;
     const ui::DisplayProbes probes{
         [&seen](const std::optional<std::string>& display) {
             const std::string name = display.value_or("(default)");
             seen << QString::fromStdString("x " + name);
-            return name == ":0" ? ui::XAnswer::Answered
-                : name == "bad" ? ui::XAnswer::BadName
-                                : ui::XAnswer::NoServer;
+            return name == ":0"    ? ui::XAnswer::Answered
+                   : name == "bad" ? ui::XAnswer::BadName
+                                   : ui::XAnswer::NoServer;
         },
         [&seen](const std::string& path) {
             seen << QString::fromStdString("wayland " + path);
@@ -358,12 +362,14 @@ void CommandLineTest::offscreenStartsWithoutDisplayAndWarnsOfMissingJapaneseFont
     const QString warning = QStringLiteral("dalvo: warning: no installed font covers Japanese");
     QString err;
     while (!err.contains(warning) && process.state() == QProcess::Running
-           && process.waitForReadyRead(30000))
+           && process.waitForReadyRead(30000)) {
         err += QString::fromUtf8(process.readAllStandardError());
+    }
     // The whole line, once it has arrived.
     while (err.contains(warning) && !err.section(warning, 1).contains(QLatin1Char('\n'))
-           && process.waitForReadyRead(5000))
+           && process.waitForReadyRead(5000)) {
         err += QString::fromUtf8(process.readAllStandardError());
+    }
     const bool stillRunning = process.state() == QProcess::Running;
     process.kill();
     process.waitForFinished();

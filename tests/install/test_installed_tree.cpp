@@ -20,7 +20,10 @@ using maze::testing::fileContents;
 const QString kPrefix = QStringLiteral(DALVO_PREFIX);
 const QString kId = QStringLiteral(DALVO_APP_ID);
 
-QString installed(const QString& path) { return QDir(kPrefix).filePath(path); }
+QString installed(const QString& path)
+{
+    return QDir(kPrefix).filePath(path);
+}
 
 // The [Desktop Entry] group as key/value pairs; keys with a locale keep it ("Name[ja]").
 QMap<QString, QString> desktopEntry(const QString& path)
@@ -34,8 +37,9 @@ QMap<QString, QString> desktopEntry(const QString& path)
             continue;
         }
         const auto equals = line.indexOf(QLatin1Char('='));
-        if (inGroup && equals > 0 && !line.startsWith(QLatin1Char('#')))
+        if (inGroup && equals > 0 && !line.startsWith(QLatin1Char('#'))) {
             entry.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
     }
     return entry;
 }
@@ -60,35 +64,41 @@ QMultiMap<QString, QString> xmlValues(const QString& path)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (!open.isEmpty())
+            if (!open.isEmpty()) {
                 open.last().leaf = false;
+            }
             QString name = xml.name().toString();
             const auto attributes = xml.attributes();
-            for (const auto& attribute : attributes)
-                if (attribute.qualifiedName() != QLatin1String("xml:lang"))
+            for (const auto& attribute : attributes) {
+                if (attribute.qualifiedName() != QLatin1String("xml:lang")) {
                     values.insert(name + QLatin1Char('@') + attribute.qualifiedName().toString(),
                                   attribute.value().toString());
-            if (attributes.hasAttribute(QStringLiteral("xml:lang")))
+                }
+            }
+            if (attributes.hasAttribute(QStringLiteral("xml:lang"))) {
                 name += QStringLiteral("[%1]").arg(attributes.value(QStringLiteral("xml:lang")));
+            }
             open.append({name, {}, true});
             break;
         }
         case QXmlStreamReader::Characters:
-            if (!open.isEmpty())
+            if (!open.isEmpty()) {
                 open.last().text += xml.text();
+            }
             break;
         case QXmlStreamReader::EndElement: {
             const Open element = open.takeLast();
-            if (element.leaf)
+            if (element.leaf) {
                 values.insert(element.name, element.text.simplified());
+            }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
-    if (xml.hasError())
+    if (xml.hasError()) {
         values.insert(QStringLiteral("error"), xml.errorString());
+    }
     return values;
 }
 
@@ -116,8 +126,7 @@ void InstalledTreeTest::programRunsFromThePrefix()
     process.start(program, {QStringLiteral("--version")});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
-             QStringLiteral("dalvo " DALVO_VERSION "\n"));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("dalvo " DALVO_VERSION "\n"));
 }
 
 void InstalledTreeTest::programFindsItsHelpInThePrefix_data()
@@ -125,8 +134,11 @@ void InstalledTreeTest::programFindsItsHelpInThePrefix_data()
     QTest::addColumn<QString>("language");  // the probe's argument
     QTest::addColumn<QString>("folder");    // the collection's folder in the prefix
     QTest::addColumn<QString>("name");      // the documentation's namespace
-    QTest::newRow("Japanese") << QString() << "share/dalvo/help/" << "dalvo.game.help";
-    QTest::newRow("English") << "en" << "share/dalvo/help/en/" << "dalvo.game.help.en";
+    QTest::newRow("Japanese") << QString() << "share/dalvo/help/"
+                              << "dalvo.game.help";
+    QTest::newRow("English") << "en"
+                             << "share/dalvo/help/en/"
+                             << "dalvo.game.help.en";
 }
 
 // The game's own lookup, run from the installed program's folder, must pick the collection in
@@ -151,14 +163,15 @@ void InstalledTreeTest::programFindsItsHelpInThePrefix()
     // compressed help relative to itself, as an installed tree needs.
     QTemporaryDir moved;
     QVERIFY(moved.isValid());
-    for (const QString& file : {QStringLiteral("Dalvo.qhc"), QStringLiteral("Dalvo.qch")})
+    for (const QString& file : {QStringLiteral("Dalvo.qhc"), QStringLiteral("Dalvo.qch")}) {
         QVERIFY(QFile::copy(installed(folder + file), moved.filePath(file)));
+    }
     QHelpEngineCore engine(moved.filePath(QStringLiteral("Dalvo.qhc")));
     engine.setReadOnly(true);
     QVERIFY(engine.setupData());
     QCOMPARE(engine.registeredDocumentations(), QStringList{name});
-    const QByteArray page = engine.fileData(
-        QUrl(QStringLiteral("qthelp://%1/doc/pages/index.html").arg(name)));
+    const QByteArray page =
+        engine.fileData(QUrl(QStringLiteral("qthelp://%1/doc/pages/index.html").arg(name)));
     QVERIFY(page.contains("<html") || page.contains("<HTML"));
 }
 
@@ -171,7 +184,8 @@ void InstalledTreeTest::desktopEntryIsNamedAndFilledForTheMenu()
     QCOMPARE(entry.value(QStringLiteral("Name[ja]")), QStringLiteral("迷路"));
     QVERIFY(!entry.value(QStringLiteral("Comment")).isEmpty());
     QVERIFY(!entry.value(QStringLiteral("Comment[ja]")).isEmpty());
-    QVERIFY(entry.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(QStringLiteral("Game")));
+    QVERIFY(
+        entry.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(QStringLiteral("Game")));
 }
 
 void InstalledTreeTest::metainfoDescribesTheSameApplication()
@@ -185,22 +199,25 @@ void InstalledTreeTest::metainfoDescribesTheSameApplication()
     QCOMPARE(info.value(QStringLiteral("metadata_license")), QStringLiteral("CC0-1.0"));
     QCOMPARE(info.value(QStringLiteral("release@version")), QStringLiteral(DALVO_VERSION));
     QCOMPARE(info.value(QStringLiteral("content_rating@type")), QStringLiteral("oars-1.1"));
-    for (const char* name : {"summary", "summary[ja]", "p", "p[ja]", "developer_name"})
+    for (const char* name : {"summary", "summary[ja]", "p", "p[ja]", "developer_name"}) {
         QVERIFY2(!info.value(QString::fromLatin1(name)).isEmpty(), name);
+    }
     QVERIFY(info.value(QStringLiteral("image")).endsWith(QStringLiteral("/docs/screenshot.png")));
 }
 
 void InstalledTreeTest::iconInEverySize_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QTest::addRow("%dx%d", size, size) << size;
+    }
 }
 
 void InstalledTreeTest::iconInEverySize()
 {
     QFETCH(int, size);
-    const QString path = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId));
+    const QString path =
+        installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId));
     const QImage icon(path);
     QVERIFY2(!icon.isNull(), qPrintable(path));
     QCOMPARE(icon.size(), QSize(size, size));
@@ -211,7 +228,8 @@ void InstalledTreeTest::iconInEverySize()
 
 void InstalledTreeTest::scalableIconIsADrawing()
 {
-    const auto svg = xmlValues(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId)));
+    const auto svg =
+        xmlValues(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId)));
     QVERIFY2(!svg.contains(QStringLiteral("error")), qPrintable(svg.value(QStringLiteral("error"))));
     QCOMPARE(svg.value(QStringLiteral("svg@viewBox")), QStringLiteral("0 0 256 256"));
     QVERIFY(svg.count(QStringLiteral("rect")) > 10);

@@ -8,8 +8,8 @@
 namespace maze::testing {
 
 // Prepares the grids the way the start of a game does and runs the walk.
-inline BuildResult buildDepths(GameState& state, Maze& maze, RandomSource& random,
-                               const EventStep& events = [] { return true; })
+inline BuildResult buildDepths(
+    GameState& state, Maze& maze, RandomSource& random, const EventStep& events = [] { return true; })
 {
     ClearBoard(state, maze);
     ResetCells(state, maze);

@@ -47,9 +47,15 @@ std::vector<Place> shortestRoute()
 std::vector<Place> windingRoute()
 {
     std::vector<Place> cells;
-    for (int x = 1; x <= 6; ++x) cells.push_back({x, 1});
-    for (int x = 6; x >= 1; --x) cells.push_back({x, 2});
-    for (int x = 1; x <= 6; ++x) cells.push_back({x, 3});
+    for (int x = 1; x <= 6; ++x) {
+        cells.push_back({x, 1});
+    }
+    for (int x = 6; x >= 1; --x) {
+        cells.push_back({x, 2});
+    }
+    for (int x = 1; x <= 6; ++x) {
+        cells.push_back({x, 3});
+    }
     cells.push_back({6, 4});
     cells.push_back({6, 5});
     return cells;
@@ -68,7 +74,10 @@ struct Placement {
     std::vector<Placed> expected;  // entries 1..PointKazu
 };
 
-void PrintTo(const Placement& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Placement& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PlacePointsCases : public ::testing::TestWithParam<Placement> {};
 
@@ -174,10 +183,9 @@ TEST(DrawPointsMarks, FiveMarksInTheirColoursShrunkInsideTheirCells)
     state.PointY = {9, 1, 5, 2, 7, 60};
     RecordingCanvas canvas;
     DrawPoints(state, canvas);
-    EXPECT_EQ(canvas.calls,
-              (std::vector<std::string>{"box 2 2 8 6 0040C0", "box 12 34 18 38 0000FF",
-                                        "box 22 10 28 14 0080FF", "box 62 50 68 54 00FFFF",
-                                        "box 592 474 598 478 00FF00"}));
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"box 2 2 8 6 0040C0", "box 12 34 18 38 0000FF",
+                                                      "box 22 10 28 14 0080FF", "box 62 50 68 54 00FFFF",
+                                                      "box 592 474 598 478 00FF00"}));
 }
 
 struct MarkSize {
@@ -185,7 +193,10 @@ struct MarkSize {
     std::string box;  // of a checkpoint on cell (3, 2); empty for nothing drawn
 };
 
-void PrintTo(const MarkSize& c, std::ostream* out) { *out << c.cellW << "x" << c.cellH; }
+void PrintTo(const MarkSize& c, std::ostream* out)
+{
+    *out << c.cellW << "x" << c.cellH;
+}
 
 class SmallCellMarks : public ::testing::TestWithParam<MarkSize> {};
 
@@ -219,8 +230,8 @@ protected:
     {
         state.Xn = state.Yn = 20;
         ResetCells(state, maze);
-        const Placed points[kMaxPoints + 1] = {
-            {0, {0, 0}}, {4, {3, 12}}, {9, {15, 2}}, {13, {7, 7}}, {20, {10, 18}}, {1, {1, 1}}};
+        const Placed points[kMaxPoints + 1] = {{0, {0, 0}},  {4, {3, 12}},   {9, {15, 2}},
+                                               {13, {7, 7}}, {20, {10, 18}}, {1, {1, 1}}};
         for (int k = 1; k <= kMaxPoints; ++k) {
             state.PointDepth[k] = static_cast<std::int16_t>(points[k].depth);
             state.PointX[k] = static_cast<std::int16_t>(points[k].at.x);
@@ -243,10 +254,12 @@ struct Transition {
     std::int16_t clearedAfter;
 };
 
-void PrintTo(const Transition& t, std::ostream* out) { *out << t.name; }
+void PrintTo(const Transition& t, std::ostream* out)
+{
+    *out << t.name;
+}
 
-class CheckPointTransitions : public Announcements,
-                              public ::testing::WithParamInterface<Transition> {};
+class CheckPointTransitions : public Announcements, public ::testing::WithParamInterface<Transition> {};
 
 TEST_P(CheckPointTransitions, AnnouncesAndCountsAsTheTableSays)
 {
@@ -255,8 +268,8 @@ TEST_P(CheckPointTransitions, AnnouncesAndCountsAsTheTableSays)
     state.PointState = t.cleared;
     FakeBoxes boxes(&state);
     RecordingPanel panel;
-    CheckPoint(static_cast<std::int16_t>(t.step.x), static_cast<std::int16_t>(t.step.y), t.startFlag,
-               state, maze, boxes, panel);
+    CheckPoint(static_cast<std::int16_t>(t.step.x), static_cast<std::int16_t>(t.step.y), t.startFlag, state,
+               maze, boxes, panel);
 
     if (t.box.empty()) {
         EXPECT_TRUE(boxes.shown.empty());

@@ -19,8 +19,12 @@ protected:
         state.Xn = 5;
         state.Yn = 3;
         // What a larger maze left around the small one is never printed.
-        for (auto& row : maze.Cell) row.fill(99);
-        for (auto& row : maze.Wall) row.fill(1);
+        for (auto& row : maze.Cell) {
+            row.fill(99);
+        }
+        for (auto& row : maze.Wall) {
+            row.fill(1);
+        }
         ResetCells(state, maze);
         const std::int16_t depths[3][5] = {{1, -2, 0, 15, 1234}, {-1, 999, 1000, 7, -15}, {0, 0, 0, 0, 0}};
         const std::uint8_t walls[3][5] = {{3, 0, 2, 1, 0}, {0, 0, 0, 0, 0}, {2, 2, 1, 1, 3}};
@@ -49,8 +53,8 @@ TEST_F(Dumps, WallsAsBlankAndTwoDigits)
 {
     DumpWalls(state, maze, panel);
     EXPECT_EQ(panel.transcript.at(1), "clear");
-    EXPECT_EQ(panel.lines, (std::vector<std::string>{" 03 00 02 01 00", " 00 00 00 00 00",
-                                                     " 02 02 01 01 03"}));
+    EXPECT_EQ(panel.lines,
+              (std::vector<std::string>{" 03 00 02 01 00", " 00 00 00 00 00", " 02 02 01 01 03"}));
 }
 
 TEST_F(Dumps, LargestMazeGivesSixtyLinesOfSixtyGroups)

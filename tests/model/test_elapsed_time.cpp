@@ -15,7 +15,10 @@ struct Elapsed {
     std::int32_t seconds;
 };
 
-void PrintTo(const Elapsed& c, std::ostream* out) { *out << c.now << " since " << c.start; }
+void PrintTo(const Elapsed& c, std::ostream* out)
+{
+    *out << c.now << " since " << c.start;
+}
 
 class ElapsedSeconds : public ::testing::TestWithParam<Elapsed> {};
 
@@ -37,15 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // one round to a whole day, which the time of day shows as none
                       Elapsed{86399.6, 0, 0},
                       // a clock gone wrong gives no time rather than a wild one
-                      Elapsed{std::numeric_limits<double>::quiet_NaN(), 0, 0},
-                      Elapsed{1e300, 0, 0}));
+                      Elapsed{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Elapsed{1e300, 0, 0}));
 
 struct ClockText {
     std::int32_t seconds;
     std::string text;
 };
 
-void PrintTo(const ClockText& c, std::ostream* out) { *out << c.seconds; }
+void PrintTo(const ClockText& c, std::ostream* out)
+{
+    *out << c.seconds;
+}
 
 class FormatClock : public ::testing::TestWithParam<ClockText> {};
 

@@ -74,8 +74,8 @@ TEST_P(Resets, ClearBoardZeroesTheMazeWallsAndResetsTheTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resets,
-                         ::testing::Values(Size{5, 5}, Size{8, 8}, Size{60, 60}, Size{60, 5},
-                                           Size{5, 60}, Size{13, 7}));
+                         ::testing::Values(Size{5, 5}, Size{8, 8}, Size{60, 60}, Size{60, 5}, Size{5, 60},
+                                           Size{13, 7}));
 
 TEST(ResetsBetweenGames, SmallMazeAfterLargeLeavesTheRestOfTheLargeOne)
 {

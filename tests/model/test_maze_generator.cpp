@@ -31,14 +31,17 @@ struct ScriptedWalk {
     std::string name;
     std::vector<Place> closedBeforehand;  // cells set to -2 before the walk
     std::vector<double> script;
-    int stopAtCall;                       // the event step says stop on this call; 0 never
+    int stopAtCall;  // the event step says stop on this call; 0 never
     BuildOutcome outcome;
     std::int16_t exitDepth;
     int eventCalls;
-    Rows cells;                           // rows 1..5 of the 5 x 5 grid afterwards
+    Rows cells;  // rows 1..5 of the 5 x 5 grid afterwards
 };
 
-void PrintTo(const ScriptedWalk& walk, std::ostream* out) { *out << walk.name; }
+void PrintTo(const ScriptedWalk& walk, std::ostream* out)
+{
+    *out << walk.name;
+}
 
 class ScriptedWalks : public ::testing::TestWithParam<ScriptedWalk> {};
 
@@ -119,10 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
 struct DirectionCase {
     std::vector<double> toCentre;  // two steps that reach cell (2, 2)
     double u;
-    Place entered;                 // the cell numbered 4 afterwards
+    Place entered;  // the cell numbered 4 afterwards
 };
 
-void PrintTo(const DirectionCase& c, std::ostream* out) { *out << "u = " << c.u; }
+void PrintTo(const DirectionCase& c, std::ostream* out)
+{
+    *out << "u = " << c.u;
+}
 
 class DirectionTable : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -158,7 +164,10 @@ struct Size {
     std::int16_t h;
 };
 
-void PrintTo(const Size& size, std::ostream* out) { *out << size.w << "x" << size.h; }
+void PrintTo(const Size& size, std::ostream* out)
+{
+    *out << size.w << "x" << size.h;
+}
 
 class EventsDuringTheWalk : public ::testing::TestWithParam<Size> {
 protected:

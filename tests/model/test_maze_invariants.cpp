@@ -27,7 +27,10 @@ struct Size {
     std::int16_t h;
 };
 
-void PrintTo(const Size& size, std::ostream* out) { *out << size.w << "x" << size.h; }
+void PrintTo(const Size& size, std::ostream* out)
+{
+    *out << size.w << "x" << size.h;
+}
 
 constexpr int kSeedsPerSize = 300;
 
@@ -73,10 +76,7 @@ protected:
     {
         return x == centreColumn() && y >= h() / 4 && y <= 3 * h() / 4;
     }
-    bool onCentreRow(int x, int y) const
-    {
-        return y == centreRow() && x >= w() / 4 && x <= 3 * w() / 4;
-    }
+    bool onCentreRow(int x, int y) const { return y == centreRow() && x >= w() / 4 && x <= 3 * w() / 4; }
     bool routeStep(int y1, int x1, int y2, int x2) const
     {
         const int a = maze.Cell[y1][x1], b = maze.Cell[y2][x2];
@@ -160,7 +160,8 @@ void WholeMaze::checkWalls()
             }
             // A boxed-in corner was opened; only the central cross closes one again.
             if (x < w() && y < h() && v == 3) {
-                ASSERT_TRUE(onCentreColumn(x, y) || onCentreRow(x, y)) << "Wall(" << y << ", " << x << ") = 3";
+                ASSERT_TRUE(onCentreColumn(x, y) || onCentreRow(x, y))
+                    << "Wall(" << y << ", " << x << ") = 3";
             }
         }
     }
@@ -187,10 +188,18 @@ void WholeMaze::checkWalls()
     while (!open.empty()) {
         const Place p = open.front();
         open.pop();
-        if (p.x < w() && !(wall[p.y][p.x] & kEastWall)) visit(p.x + 1, p.y);
-        if (p.y < h() && !(wall[p.y][p.x] & kSouthWall)) visit(p.x, p.y + 1);
-        if (p.x > 1 && !(wall[p.y][p.x - 1] & kEastWall)) visit(p.x - 1, p.y);
-        if (p.y > 1 && !(wall[p.y - 1][p.x] & kSouthWall)) visit(p.x, p.y - 1);
+        if (p.x < w() && !(wall[p.y][p.x] & kEastWall)) {
+            visit(p.x + 1, p.y);
+        }
+        if (p.y < h() && !(wall[p.y][p.x] & kSouthWall)) {
+            visit(p.x, p.y + 1);
+        }
+        if (p.x > 1 && !(wall[p.y][p.x - 1] & kEastWall)) {
+            visit(p.x - 1, p.y);
+        }
+        if (p.y > 1 && !(wall[p.y - 1][p.x] & kSouthWall)) {
+            visit(p.x, p.y - 1);
+        }
     }
     EXPECT_TRUE(seen[static_cast<std::size_t>(h() * kGridSize + w())]) << "exit cut off";
 }
@@ -223,7 +232,8 @@ void WholeMaze::checkMap()
     for (int py = 0; py < h() * ch; ++py) {
         ASSERT_EQ(pen(0, py), py == 0 || py >= ch) << "left edge at " << py;
         if (py < (h() - 1) * ch || py > (h() - 1) * ch) {
-            ASSERT_EQ(pen(w() * cw - 1, py), py < (h() - 1) * ch || py == h() * ch - 1) << "right edge at " << py;
+            ASSERT_EQ(pen(w() * cw - 1, py), py < (h() - 1) * ch || py == h() * ch - 1)
+                << "right edge at " << py;
         }
     }
     for (int px = 0; px < w() * cw; ++px) {
@@ -263,23 +273,32 @@ TEST_P(WholeMaze, KeepsEveryPromiseOverManySeeds)
     for (std::uint64_t seed = 1; seed <= kSeedsPerSize; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         buildGame(seed);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) {
+            return;
+        }
         checkRoute();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) {
+            return;
+        }
         checkWalls();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) {
+            return;
+        }
         checkMap();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) {
+            return;
+        }
         checkPoints();
-        if (HasFailure()) return;
+        if (HasFailure()) {
+            return;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeMaze,
-                         ::testing::Values(Size{5, 5}, Size{8, 8}, Size{12, 12}, Size{20, 20},
-                                           Size{60, 60}, Size{60, 5}, Size{5, 60}, Size{6, 5},
-                                           Size{7, 13}, Size{31, 17}, Size{17, 44}, Size{59, 60},
-                                           Size{60, 59}),
+                         ::testing::Values(Size{5, 5}, Size{8, 8}, Size{12, 12}, Size{20, 20}, Size{60, 60},
+                                           Size{60, 5}, Size{5, 60}, Size{6, 5}, Size{7, 13}, Size{31, 17},
+                                           Size{17, 44}, Size{59, 60}, Size{60, 59}),
                          [](const auto& tested) {
                              return std::to_string(tested.param.w) + "x" + std::to_string(tested.param.h);
                          });

@@ -14,7 +14,9 @@ template <typename Source>
 std::vector<double> draw(Source& source, int count)
 {
     std::vector<double> numbers;
-    for (int i = 0; i < count; ++i) numbers.push_back(source.next());
+    for (int i = 0; i < count; ++i) {
+        numbers.push_back(source.next());
+    }
     return numbers;
 }
 

@@ -66,25 +66,23 @@ TEST_F(HandMadeMaze, EachPassDrawsItsSegmentsAndSetsItsBits)
     RecordingCanvas canvas;
     DrawSouthWalls(5, 4, state, maze, canvas);
     EXPECT_EQ(canvas.calls, (Calls{"width 1", "pen 0 16 10 16", "pen 0 24 10 24", "pen 10 16 20 16",
-                                   "pen 10 24 20 24", "pen 20 8 30 8", "pen 20 16 30 16",
-                                   "pen 20 24 30 24", "pen 30 16 40 16", "pen 40 24 50 24",
-                                   "pen 0 0 50 0", "pen 0 31 50 31"}));
+                                   "pen 10 24 20 24", "pen 20 8 30 8", "pen 20 16 30 16", "pen 20 24 30 24",
+                                   "pen 30 16 40 16", "pen 40 24 50 24", "pen 0 0 50 0", "pen 0 31 50 31"}));
     expectWalls({{{0, 0, 2, 0, 0}, {2, 2, 2, 2, 0}, {2, 2, 2, 0, 2}, {0, 0, 0, 0, 0}}});
 
     canvas.calls.clear();
     DrawEastWalls(5, 4, state, maze, canvas);
-    EXPECT_EQ(canvas.calls, (Calls{"width 1", "pen 20 0 20 8", "pen 30 0 30 8", "pen 10 8 10 16",
-                                   "pen 40 8 40 16", "pen 10 16 10 24", "pen 20 16 20 24",
-                                   "pen 30 16 30 24", "pen 10 24 10 32", "pen 20 24 20 32",
-                                   "pen 30 24 30 32", "pen 0 8 0 32", "pen 49 0 49 24"}));
+    EXPECT_EQ(canvas.calls,
+              (Calls{"width 1", "pen 20 0 20 8", "pen 30 0 30 8", "pen 10 8 10 16", "pen 40 8 40 16",
+                     "pen 10 16 10 24", "pen 20 16 20 24", "pen 30 16 30 24", "pen 10 24 10 32",
+                     "pen 20 24 20 32", "pen 30 24 30 32", "pen 0 8 0 32", "pen 49 0 49 24"}));
     expectWalls({{{0, 1, 3, 0, 0}, {3, 2, 2, 3, 0}, {3, 3, 3, 0, 2}, {1, 1, 1, 0, 0}}});
 
     canvas.calls.clear();
     OpenRandomWalls(5, 4, state, maze, canvas, random);
-    EXPECT_EQ(canvas.calls, (Calls{"width 1", "eraser 1 16 10 16", "eraser 10 17 10 24",
-                                   "eraser 20 17 20 24", "eraser 21 8 30 8", "eraser 30 17 30 24",
-                                   "eraser 31 16 40 16", "eraser 41 24 49 24",
-                                   "eraser 20 25 20 31"}));
+    EXPECT_EQ(canvas.calls, (Calls{"width 1", "eraser 1 16 10 16", "eraser 10 17 10 24", "eraser 20 17 20 24",
+                                   "eraser 21 8 30 8", "eraser 30 17 30 24", "eraser 31 16 40 16",
+                                   "eraser 41 24 49 24", "eraser 20 25 20 31"}));
     expectWalls({{{0, 1, 1, 0, 0}, {1, 2, 2, 1, 0}, {2, 2, 2, 0, 0}, {1, 0, 1, 0, 0}}});
     EXPECT_EQ(random.draws, 10u);
     EXPECT_EQ(random.reseeds, 1);
@@ -121,7 +119,10 @@ struct Cross {
     int row, firstColumn, lastColumn;
 };
 
-void PrintTo(const Cross& c, std::ostream* out) { *out << c.w << "x" << c.h; }
+void PrintTo(const Cross& c, std::ostream* out)
+{
+    *out << c.w << "x" << c.h;
+}
 
 class CentralCross : public ::testing::TestWithParam<Cross> {};
 
@@ -148,21 +149,18 @@ TEST_P(CentralCross, ClosesExactlyTheCrossOnAMazeWithoutRoute)
         }
     }
     EXPECT_EQ(static_cast<int>(canvas.calls.size()), drawn);
-    EXPECT_EQ(canvas.calls.front(), "pen " + std::to_string(c.column * 4) + " " +
-                                        std::to_string((c.firstRow - 1) * 4) + " " +
-                                        std::to_string(c.column * 4) + " " + std::to_string(c.firstRow * 4));
+    EXPECT_EQ(canvas.calls.front(),
+              "pen " + std::to_string(c.column * 4) + " " + std::to_string((c.firstRow - 1) * 4) + " "
+                  + std::to_string(c.column * 4) + " " + std::to_string(c.firstRow * 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(BySize, CentralCross,
-                         ::testing::Values(Cross{5, 5, 2, 1, 3, 2, 1, 3}, Cross{8, 8, 4, 2, 6, 4, 2, 6},
-                                           Cross{12, 12, 6, 3, 9, 6, 3, 9},
-                                           Cross{20, 20, 10, 5, 15, 10, 5, 15},
-                                           Cross{60, 60, 30, 15, 45, 30, 15, 45},
-                                           Cross{60, 5, 30, 1, 3, 2, 15, 45},
-                                           Cross{5, 60, 2, 15, 45, 30, 1, 3}),
-                         [](const auto& tested) {
-                             return std::to_string(tested.param.w) + "x" + std::to_string(tested.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BySize, CentralCross,
+    ::testing::Values(Cross{5, 5, 2, 1, 3, 2, 1, 3}, Cross{8, 8, 4, 2, 6, 4, 2, 6},
+                      Cross{12, 12, 6, 3, 9, 6, 3, 9}, Cross{20, 20, 10, 5, 15, 10, 5, 15},
+                      Cross{60, 60, 30, 15, 45, 30, 15, 45}, Cross{60, 5, 30, 1, 3, 2, 15, 45},
+                      Cross{5, 60, 2, 15, 45, 30, 1, 3}),
+    [](const auto& tested) { return std::to_string(tested.param.w) + "x" + std::to_string(tested.param.h); });
 
 TEST(WallPasses, SizeOutsideTheGridDrawsAndWritesNothing)
 {

@@ -33,11 +33,14 @@ protected:
 // The box that announces checkpoint n of the game.
 inline std::string announcement(int n, const GameState& s)
 {
-    const char* headings[] = {"", "第１のチェックポイントは", "第２のチェックポイントは",
-                              "第３のチェックポイントは", "第４のチェックポイントは",
+    const char* headings[] = {"",
+                              "第１のチェックポイントは",
+                              "第２のチェックポイントは",
+                              "第３のチェックポイントは",
+                              "第４のチェックポイントは",
                               "第５のチェックポイントは"};
-    return std::string(headings[n]) + "\r\nX=  " + std::to_string(s.PointX[n]) + ": Y=  " +
-           std::to_string(s.PointY[n]) + "です";
+    return std::string(headings[n]) + "\r\nX=  " + std::to_string(s.PointX[n])
+           + ": Y=  " + std::to_string(s.PointY[n]) + "です";
 }
 
 inline const std::string kClosing = "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい";
@@ -86,10 +89,18 @@ private:
         const int x = rig_.state.PosX;
         const int y = rig_.state.PosY;
         const auto& cell = rig_.maze.Cell;
-        if (cell[y - 1][x] == depth) return 0;
-        if (cell[y + 1][x] == depth) return 1;
-        if (cell[y][x - 1] == depth) return 2;
-        if (cell[y][x + 1] == depth) return 3;
+        if (cell[y - 1][x] == depth) {
+            return 0;
+        }
+        if (cell[y + 1][x] == depth) {
+            return 1;
+        }
+        if (cell[y][x - 1] == depth) {
+            return 2;
+        }
+        if (cell[y][x + 1] == depth) {
+            return 3;
+        }
         ADD_FAILURE() << "no neighbour of depth " << depth << " at " << x << "," << y;
         return 3;
     }

@@ -50,9 +50,8 @@ TEST(StartGame, BuildsShowsAndAnnouncesBeforeTheClockStarts)
     ASSERT_TRUE(sawBuild);
     ASSERT_TRUE(sawStartBox);
     const Controls& c = rig.window.c;
-    EXPECT_EQ(rig.boxes.shown,
-              (std::vector<Box>{{BoxKind::Plain, announcement(1, rig.state)},
-                                {BoxKind::Plain, "GAME START !"}}));
+    EXPECT_EQ(rig.boxes.shown, (std::vector<Box>{{BoxKind::Plain, announcement(1, rig.state)},
+                                                 {BoxKind::Plain, "GAME START !"}}));
     EXPECT_EQ(rig.maze.StartTime, 36000);  // 36000.5 rounds to the even second
     EXPECT_TRUE(c.timer1);
     EXPECT_FALSE(c.label4Visible);
@@ -113,11 +112,9 @@ TEST(StartGame, SizesTheCellsFromTheShrunkenMap)
         int restores;
     };
     const Round rounds[] = {
-        {8, {279, 21, 352, 352}, 44, 0},
-        {60, {279, 21, 352, 352}, 5, 0},
-        {8, {279, 21, 300, 300}, 37, 0},
-        {60, {279, 21, 200, 200}, 5, 1},  // 3-pixel cells otherwise
-        {60, {279, 21, 352, 100}, 5, 2},  // too low only
+        {8, {279, 21, 352, 352}, 44, 0}, {60, {279, 21, 352, 352}, 5, 0},
+        {8, {279, 21, 300, 300}, 37, 0}, {60, {279, 21, 200, 200}, 5, 1},  // 3-pixel cells otherwise
+        {60, {279, 21, 352, 100}, 5, 2},                                   // too low only
     };
     Rig rig(11);
     rig.state.PointKazu = 0;
@@ -240,7 +237,10 @@ std::string nameOf(WhileAnnounced what)
     return "?";
 }
 
-void PrintTo(WhileAnnounced what, std::ostream* out) { *out << nameOf(what); }
+void PrintTo(WhileAnnounced what, std::ostream* out)
+{
+    *out << nameOf(what);
+}
 
 class FirstCheckpointBox : public ::testing::TestWithParam<WhileAnnounced> {};
 

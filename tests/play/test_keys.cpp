@@ -31,7 +31,10 @@ struct KeyCase {
     char to;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << "key " << c.key; }
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << "key " << c.key;
+}
 
 class DirectionKeys : public Field, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -65,18 +68,12 @@ TEST_P(DirectionKeys, TurnAndWithShiftAloneStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DirectionKeys,
-                         ::testing::Values(KeyCase{vk::Up, 0, 'N', 'N'},
-                                           KeyCase{vk::Numpad8, 0, 'S', 'S'},
-                                           KeyCase{vk::F, 0, 'E', 'E'},
-                                           KeyCase{vk::Down, 1, 'N', 'S'},
-                                           KeyCase{vk::Numpad2, 1, 'W', 'E'},
-                                           KeyCase{vk::B, 1, 'E', 'W'},
-                                           KeyCase{vk::Left, 2, 'N', 'W'},
-                                           KeyCase{vk::Numpad4, 2, 'S', 'E'},
-                                           KeyCase{vk::L, 2, 'E', 'N'},
-                                           KeyCase{vk::Right, 3, 'N', 'E'},
-                                           KeyCase{vk::Numpad6, 3, 'S', 'W'},
-                                           KeyCase{vk::R, 3, 'W', 'N'}));
+                         ::testing::Values(KeyCase{vk::Up, 0, 'N', 'N'}, KeyCase{vk::Numpad8, 0, 'S', 'S'},
+                                           KeyCase{vk::F, 0, 'E', 'E'}, KeyCase{vk::Down, 1, 'N', 'S'},
+                                           KeyCase{vk::Numpad2, 1, 'W', 'E'}, KeyCase{vk::B, 1, 'E', 'W'},
+                                           KeyCase{vk::Left, 2, 'N', 'W'}, KeyCase{vk::Numpad4, 2, 'S', 'E'},
+                                           KeyCase{vk::L, 2, 'E', 'N'}, KeyCase{vk::Right, 3, 'N', 'E'},
+                                           KeyCase{vk::Numpad6, 3, 'S', 'W'}, KeyCase{vk::R, 3, 'W', 'N'}));
 
 TEST_F(Field, SpaceStepsOnceWhateverTheShift)
 {
@@ -136,8 +133,8 @@ TEST_F(Field, TheWalkShowsTwoPassesOfFramesAndEndsOnTheNewView)
     rig.game.StepForward();
     using Frames = std::vector<std::pair<int, std::set<int>>>;
     EXPECT_EQ(rig.window.repaints, (Frames{{3, {3}}, {4, {4}}, {3, {3}}, {4, {4}}}));
-    EXPECT_EQ(held, (std::vector<std::pair<std::size_t, std::set<int>>>{
-                        {1, {3}}, {2, {4}}, {3, {3}}, {4, {4}}}));
+    EXPECT_EQ(held,
+              (std::vector<std::pair<std::size_t, std::set<int>>>{{1, {3}}, {2, {4}}, {3, {3}}, {4, {4}}}));
     for (double seconds : rig.pump.holds) {
         EXPECT_GE(seconds, 0.025);
         EXPECT_LE(seconds, 0.04);
@@ -214,8 +211,7 @@ TEST_P(Toggle, ActsOnlyOnARightClickWithCtrlAndAltDuringAGame)
     rig.game.ToggleMap(button, shift);
     EXPECT_EQ(rig.state.MapFlag, 0);
     EXPECT_FALSE(rig.window.c.picture1Visible);
-    EXPECT_EQ(std::pair(rig.window.c.label1Left, rig.window.c.label1Top),
-              std::pair(kExitLeft, kExitTop));
+    EXPECT_EQ(std::pair(rig.window.c.label1Left, rig.window.c.label1Top), std::pair(kExitLeft, kExitTop));
     EXPECT_EQ(rig.window.c.image2Visible, (std::array{false, false, false, false}));
 }
 
@@ -235,8 +231,8 @@ std::vector<ToggleCase> toggleCases()
 INSTANTIATE_TEST_SUITE_P(ButtonsAndModifiers, Toggle, ::testing::ValuesIn(toggleCases()),
                          [](const auto& test) {
                              const ToggleCase& c = test.param;
-                             return "Button" + std::to_string(c.button) + "Shift" +
-                                    std::to_string(c.shift) + (c.game ? "Game" : "Idle");
+                             return "Button" + std::to_string(c.button) + "Shift" + std::to_string(c.shift)
+                                    + (c.game ? "Game" : "Idle");
                          });
 
 TEST_F(Field, TinyCellsGiveMarkersNoSize)

@@ -42,7 +42,10 @@ struct SealCase {
     std::vector<int> markers;
 };
 
-void PrintTo(const SealCase& c, std::ostream* out) { *out << c.moves; }
+void PrintTo(const SealCase& c, std::ostream* out)
+{
+    *out << c.moves;
+}
 
 class Seal : public HandTrack, public ::testing::WithParamInterface<SealCase> {};
 
@@ -131,7 +134,10 @@ struct PauseCase {
     std::vector<double> sleeps;
 };
 
-void PrintTo(const PauseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PauseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Pauses : public HandTrack, public ::testing::WithParamInterface<PauseCase> {};
 

@@ -40,7 +40,10 @@ protected:
 };
 
 // Test names already say which case it is.
-void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ViewCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const std::set<int> kWallView{0, 2, 3, 4};
 const std::set<int> kAll{0, 1, 2, 3, 4, 5, 6, 7};

@@ -20,7 +20,10 @@ struct GameCase {
     int ldisp;
 };
 
-void PrintTo(const GameCase& c, std::ostream* out) { *out << "seed " << c.seed; }
+void PrintTo(const GameCase& c, std::ostream* out)
+{
+    *out << "seed " << c.seed;
+}
 
 class WholeGame : public ::testing::TestWithParam<GameCase> {};
 
@@ -43,9 +46,8 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
                   (std::vector<std::string>{"チェックポイントはありません", "出口は開かれています。"}));
     } else {
         expected.push_back({BoxKind::Plain, announcement(1, s)});
-        EXPECT_EQ(rig.window.messages.lines().at(1), "X=  " + std::to_string(s.PointX[1]) +
-                                                         ": Y=  " + std::to_string(s.PointY[1]) +
-                                                         "です。");
+        EXPECT_EQ(rig.window.messages.lines().at(1),
+                  "X=  " + std::to_string(s.PointX[1]) + ": Y=  " + std::to_string(s.PointY[1]) + "です。");
     }
     expected.push_back({BoxKind::Plain, "GAME START !"});
     for (int n = 2; n <= p.pointKazu; ++n) {
@@ -114,16 +116,15 @@ TEST_P(WholeGame, PlaysFromTheStartToTheGoal)
     auto centreY = [&](int i) { return rig.maze.TrackY[i] * h - h / 2; };
     EXPECT_EQ(path.front(), (Segment{0, h / 2, w / 2, h / 2, Ink::Pen, LineStyle::Dotted}));
     for (int i = 2; i <= n; ++i) {
-        EXPECT_EQ(path[static_cast<std::size_t>(i - 1)],
-                  (Segment{centreX(i - 1), centreY(i - 1), centreX(i), centreY(i), Ink::Pen,
-                           LineStyle::Dotted}));
+        EXPECT_EQ(path[static_cast<std::size_t>(i - 1)], (Segment{centreX(i - 1), centreY(i - 1), centreX(i),
+                                                                  centreY(i), Ink::Pen, LineStyle::Dotted}));
     }
-    EXPECT_EQ(path.back(), (Segment{centreX(n), centreY(n), p.columns * w, p.rows * h - h / 2,
-                                    Ink::Pen, LineStyle::Dotted}));
+    EXPECT_EQ(path.back(), (Segment{centreX(n), centreY(n), p.columns * w, p.rows * h - h / 2, Ink::Pen,
+                                    LineStyle::Dotted}));
     EXPECT_EQ(rig.pump.sleeps.size(), static_cast<std::size_t>(n));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(c.image2[i], (PixelRect{p.columns * s.CellW + 2, (p.rows - 1) * s.CellH + 2,
-                                          s.CellW - 4, s.CellH - 4}));
+        EXPECT_EQ(c.image2[i],
+                  (PixelRect{p.columns * s.CellW + 2, (p.rows - 1) * s.CellH + 2, s.CellW - 4, s.CellH - 4}));
     }
 
     // The seal's mouth shuts and opens on every move; it faces east after an
@@ -159,10 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
                                            GameCase{7, 5, 8, 3, 1}, GameCase{8, 8, 5, 3, 1}),
                          [](const auto& test) {
                              const GameCase& c = test.param;
-                             return "Seed" + std::to_string(c.seed) + "Size" +
-                                    std::to_string(c.columns) + "x" + std::to_string(c.rows) +
-                                    "Points" +
-                                    std::to_string(c.pointKazu) + (c.ldisp ? "" : "Hidden");
+                             return "Seed" + std::to_string(c.seed) + "Size" + std::to_string(c.columns) + "x"
+                                    + std::to_string(c.rows) + "Points" + std::to_string(c.pointKazu)
+                                    + (c.ldisp ? "" : "Hidden");
                          });
 
 TEST(Goal, TheTimeRunsAcrossMidnight)

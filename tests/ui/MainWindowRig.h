@@ -2,28 +2,29 @@
 // window tests share: finding controls, starting a game, walking to the exit.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "model/Random.h"
 #include "play/Game.h"
 #include "play/Session.h"
-#include "ui/controls/Layout.h"
-#include "ui/window/MainWindow.h"
-#include "ui/window/MapPanel.h"
-#include "ui/window/PrintPanel.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/settings/SettingsStore.h"
 #include "tests/fakes/FakeHelp.h"
 #include "tests/fakes/MapInks.h"
 #include "tests/fakes/Services.h"
+#include "ui/controls/Layout.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/settings/SettingsStore.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/MapPanel.h"
+#include "ui/window/PrintPanel.h"
 
 namespace maze::testing {
 
@@ -36,11 +37,20 @@ inline QStringList boxTexts(const FakeBoxes& boxes)
     return texts;
 }
 
-inline QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+inline QColor background(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
 
-inline QColor systemBackground() { return QApplication::palette().color(QPalette::Active, QPalette::Window); }
+inline QColor systemBackground()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Window);
+}
 
-inline QColor systemText() { return QApplication::palette().color(QPalette::Active, QPalette::WindowText); }
+inline QColor systemText()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 // The arrow key whose turn from the heading faces the direction code.
 inline Qt::Key turnTowards(char heading, int code)
@@ -206,8 +216,7 @@ protected:
         QVERIFY(cells.size() >= std::size_t(state.Xn + state.Yn - 1));
         for (std::size_t i = 1; i < cells.size(); ++i) {
             const int code = directionCode(cells[i - 1].x, cells[i - 1].y, cells[i].x, cells[i].y);
-            QTest::keyClick(QApplication::focusWidget(), turnTowards(maze.Heading, code),
-                            Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), turnTowards(maze.Heading, code), Qt::ShiftModifier);
             QCOMPARE(state.PosX, cells[i].x);
             QCOMPARE(state.PosY, cells[i].y);
         }

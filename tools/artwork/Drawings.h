@@ -35,13 +35,13 @@ QImage drawSeal(int index, int scale);
 
 // One size of the icon, in whole pixels.
 struct IconGeometry {
-    int size;   // the picture's width and height
-    int nodes;  // nodes of the maze along each side: 5, or 3 for the small sizes
-    int pitch;  // from node to node
-    int outer;  // a corridor's width with its rim
-    int rim;    // the dark rim on each side of a corridor
-    int bevel;  // the light and the shade along a corridor's edges; 0 for none
-    int margin; // from the left and top edge to the first corridor's rim
+    int size;    // the picture's width and height
+    int nodes;   // nodes of the maze along each side: 5, or 3 for the small sizes
+    int pitch;   // from node to node
+    int outer;   // a corridor's width with its rim
+    int rim;     // the dark rim on each side of a corridor
+    int bevel;   // the light and the shade along a corridor's edges; 0 for none
+    int margin;  // from the left and top edge to the first corridor's rim
 };
 
 struct IconRect {

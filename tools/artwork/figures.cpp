@@ -79,17 +79,18 @@ void sealFromSide(QPainter& p, bool fine)
 
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(23.2, 9.0), 1.2, 1.2);   // eye
-    p.drawEllipse(QPointF(29.8, 11.4), 1.0, 0.85); // nose
+    p.drawEllipse(QPointF(23.2, 9.0), 1.2, 1.2);    // eye
+    p.drawEllipse(QPointF(29.8, 11.4), 1.0, 0.85);  // nose
     p.setPen(inkPen(0.9));
-    p.drawLine(QPointF(29.4, 13.3), QPointF(26.8, 13.9)); // shut mouth
-    if (!fine)
-        return; // too small to show at the plain size
+    p.drawLine(QPointF(29.4, 13.3), QPointF(26.8, 13.9));  // shut mouth
+    if (!fine) {
+        return;  // too small to show at the plain size
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(23.6, 8.6), 0.35, 0.35);
     p.setPen(inkPen(0.35));
-    p.drawLine(QPointF(28.0, 12.6), QPointF(31.4, 13.8)); // whiskers
+    p.drawLine(QPointF(28.0, 12.6), QPointF(31.4, 13.8));  // whiskers
     p.drawLine(QPointF(27.6, 13.0), QPointF(30.8, 15.2));
 }
 
@@ -119,16 +120,17 @@ void frontFace(QPainter& p, bool fine)
 
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(14.9, 8.2), 1.15, 1.2); // eyes
+    p.drawEllipse(QPointF(14.9, 8.2), 1.15, 1.2);  // eyes
     p.drawEllipse(QPointF(20.9, 8.2), 1.15, 1.2);
-    p.drawEllipse(QPointF(18.0, 11.3), 1.2, 0.85); // nose
-    if (!fine)
+    p.drawEllipse(QPointF(18.0, 11.3), 1.2, 0.85);  // nose
+    if (!fine) {
         return;
+    }
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(15.25, 7.85), 0.35, 0.35);
     p.drawEllipse(QPointF(21.25, 7.85), 0.35, 0.35);
     p.setPen(inkPen(0.35));
-    for (double side : {-1.0, 1.0}) { // whiskers
+    for (double side : {-1.0, 1.0}) {  // whiskers
         p.drawLine(QPointF(18.0 + 2.2 * side, 12.4), QPointF(18.0 + 6.2 * side, 11.6));
         p.drawLine(QPointF(18.0 + 2.2 * side, 13.0), QPointF(18.0 + 6.0 * side, 13.6));
     }
@@ -169,7 +171,7 @@ void sealFromFront(QPainter& p, bool fine)
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawSeal(int index, int scale)
 {
@@ -177,13 +179,14 @@ QImage drawSeal(int index, int scale)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    if (index >= 2) { // the mirror pictures: head on the left
+    if (index >= 2) {  // the mirror pictures: head on the left
         p.translate(32, 0);
         p.scale(-1, 1);
     }
-    if (index % 2 == 0)
+    if (index % 2 == 0) {
         sealFromSide(p, scale >= 2);
-    else
+    } else {
         sealFromFront(p, scale >= 2);
+    }
     return image;
 }

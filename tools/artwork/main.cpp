@@ -1,6 +1,9 @@
 // draw-artwork: draws the game's pictures (views, seal markers, splash, icon) into a folder,
 // each at its own size and again at twice the size as <name>@2x.png, and the icon in every size
 // of the icon theme under icons/hicolor/, named by the application id.
+#include <cstdio>
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -8,9 +11,6 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
-#include <cstdio>
-#include <functional>
 
 #include "Drawings.h"
 
@@ -24,10 +24,12 @@ struct Picture {
 QList<Picture> allPictures()
 {
     QList<Picture> pictures;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         pictures.append({QStringLiteral("view%1").arg(i), [i](int scale) { return drawView(i, scale); }});
-    for (int i = 0; i < 4; ++i)
+    }
+    for (int i = 0; i < 4; ++i) {
         pictures.append({QStringLiteral("seal%1").arg(i), [i](int scale) { return drawSeal(i, scale); }});
+    }
     pictures.append({QStringLiteral("splash"), drawSplash});
     pictures.append({QStringLiteral("splash-en"), drawEnglishSplash});
     pictures.append({QStringLiteral("icon"), drawIcon});
@@ -39,13 +41,15 @@ void warnAboutMissingFonts()
 {
     const QStringList families = QFontDatabase::families();
     const bool japanese = families.contains(QStringLiteral("IPAexMincho"))
-        || families.contains(QStringLiteral("IPAMincho"))
-        || families.contains(QStringLiteral("IPAGothic"));
-    if (!japanese)
+                          || families.contains(QStringLiteral("IPAMincho"))
+                          || families.contains(QStringLiteral("IPAGothic"));
+    if (!japanese) {
         std::fprintf(stderr, "warning: no IPA font installed (fonts-ipafont, fonts-ipaexfont); "
                              "the splash title will not show\n");
-    if (!families.contains(QStringLiteral("Liberation Serif")))
+    }
+    if (!families.contains(QStringLiteral("Liberation Serif"))) {
         std::fprintf(stderr, "warning: Liberation Serif is not installed (fonts-liberation)\n");
+    }
 }
 
 bool writePicture(const QDir& folder, const Picture& picture, int scale)
@@ -74,7 +78,8 @@ bool writeThemeIcons(const QDir& folder)
         return dir;
     };
     for (const IconGeometry& g : iconGeometries()) {
-        const QString path = place(QStringLiteral("%1x%1").arg(g.size)) + QLatin1Char('/') + id + QStringLiteral(".png");
+        const QString path =
+            place(QStringLiteral("%1x%1").arg(g.size)) + QLatin1Char('/') + id + QStringLiteral(".png");
         if (!drawIconAt(g).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ok = false;
@@ -93,12 +98,13 @@ bool writeThemeIcons(const QDir& folder)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() != 2) {
@@ -112,9 +118,11 @@ int main(int argc, char* argv[])
     }
     warnAboutMissingFonts();
     bool ok = true;
-    for (const Picture& picture : allPictures())
-        for (int scale : {1, 2})
+    for (const Picture& picture : allPictures()) {
+        for (int scale : {1, 2}) {
             ok = writePicture(folder, picture, scale) && ok;
+        }
+    }
     ok = writeThemeIcons(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 // The splash picture: the open corridor of the views with the title and "32 Bit Version"
 // written over it in outlined letters.
+#include <functional>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -7,8 +9,6 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
-
-#include <functional>
 
 #include "Drawings.h"
 
@@ -19,11 +19,11 @@ void outlinedText(QPainter& painter, const QPainterPath& path, double scale)
     painter.save();
     painter.translate(1.6 * scale, 1.8 * scale);
     painter.fillPath(path, QColor(0, 0, 0, 150));
-    painter.strokePath(path, QPen(QColor(0, 0, 0, 150), 3.0 * scale, Qt::SolidLine, Qt::RoundCap,
-                                  Qt::RoundJoin));
+    painter.strokePath(path,
+                       QPen(QColor(0, 0, 0, 150), 3.0 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.restore();
-    painter.strokePath(path, QPen(QColor(0x18, 0x18, 0x1c), 2.6 * scale, Qt::SolidLine,
-                                  Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(path, QPen(QColor(0x18, 0x18, 0x1c), 2.6 * scale, Qt::SolidLine, Qt::RoundCap,
+                                  Qt::RoundJoin));
     painter.fillPath(path, Qt::white);
 }
 
@@ -53,14 +53,12 @@ QImage drawSplashWith(int scale, const std::function<void(QPainter&, double)>& t
     latin.setItalic(true);
     latin.setBold(true);
     latin.setPixelSize(27 * scale);
-    outlinedText(painter, centredText(QStringLiteral("32 Bit"), latin, size / 2.0, 142.0 * scale),
-                 scale);
-    outlinedText(painter, centredText(QStringLiteral("Version"), latin, size / 2.0, 172.0 * scale),
-                 scale);
+    outlinedText(painter, centredText(QStringLiteral("32 Bit"), latin, size / 2.0, 142.0 * scale), scale);
+    outlinedText(painter, centredText(QStringLiteral("Version"), latin, size / 2.0, 172.0 * scale), scale);
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QImage drawSplash(int scale)
 {
@@ -69,8 +67,7 @@ QImage drawSplash(int scale)
         title.setFamilies({QStringLiteral("IPAexMincho"), QStringLiteral("IPAMincho"),
                            QStringLiteral("IPAPMincho"), QStringLiteral("IPAGothic")});
         title.setPixelSize(84 * scale);
-        outlinedText(painter, centredText(QStringLiteral("迷路"), title, centreX, 94.0 * scale),
-                     scale);
+        outlinedText(painter, centredText(QStringLiteral("迷路"), title, centreX, 94.0 * scale), scale);
     });
 }
 

@@ -1,5 +1,12 @@
 // The first-person views: one ray-cast brick corridor, so every view and the splash picture
 // share the same camera, vanishing point, bricks and lighting.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include <QColor>
 #include <QFont>
 #include <QFontInfo>
@@ -7,13 +14,6 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <vector>
 
 #include "Drawings.h"
 
@@ -39,7 +39,7 @@ private:
 std::uint64_t mix(std::int64_t a, std::int64_t b, std::uint64_t salt)
 {
     return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ULL
-        ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4FULL ^ salt * 0x165667B19E3779F9ULL;
+           ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4FULL ^ salt * 0x165667B19E3779F9ULL;
 }
 
 std::int64_t floorMod(std::int64_t a, std::int64_t period)
@@ -47,7 +47,10 @@ std::int64_t floorMod(std::int64_t a, std::int64_t period)
     return ((a % period) + period) % period;
 }
 
-double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double smooth(double t)
+{
+    return t * t * (3.0 - 2.0 * t);
+}
 
 // Value noise on a lattice of `freq` points per unit; with `wrapU` the pattern repeats every
 // unit along u, so that a wall looks the same one cell further on (the walking frames rely on it).
@@ -73,9 +76,18 @@ struct Vec3 {
     double operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
 };
 
-Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double length(Vec3 a) { return std::sqrt(dot(a, a)); }
+Vec3 operator-(Vec3 a, Vec3 b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+double dot(Vec3 a, Vec3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double length(Vec3 a)
+{
+    return std::sqrt(dot(a, a));
+}
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
@@ -85,9 +97,9 @@ struct Rgb {
 // The player's cell ends at the wall ahead; the eye stands 0.8 units in front of it.
 constexpr double kWallAhead = 0.8;
 constexpr double kCellBack = kWallAhead - 1.0;
-constexpr double kFocal = 0.96;       // half the view width at unit depth is 1 / kFocal
-constexpr double kCorridorCells = 11; // how far the open corridor runs before the dark end
-constexpr double kSideDepth = 6;      // how far a side passage runs
+constexpr double kFocal = 0.96;        // half the view width at unit depth is 1 / kFocal
+constexpr double kCorridorCells = 11;  // how far the open corridor runs before the dark end
+constexpr double kSideDepth = 6;       // how far a side passage runs
 
 // Bricks: eight courses to the wall, four bricks to a cell, running bond.
 constexpr double kCourse = 1.0 / 8.0;
@@ -98,7 +110,7 @@ constexpr double kMortar = 0.014;
 constexpr double kDoorHalfWidth = 0.21;
 constexpr double kDoorHeight = 0.74;
 constexpr double kDoorFrame = 0.03;
-constexpr double kDoorDepth = 0.09; // thickness of the wall the doorway goes through
+constexpr double kDoorDepth = 0.09;  // thickness of the wall the doorway goes through
 
 enum class Surface { Brick, Floor, Ceiling, Jamb, Daylight };
 
@@ -106,14 +118,17 @@ enum class Surface { Brick, Floor, Ceiling, Jamb, Daylight };
 struct Quad {
     int axis;
     double at;
-    double lo1, hi1; // first other axis (y for x-planes, x otherwise)
-    double lo2, hi2; // second other axis (z for x- and y-planes, y for z-planes)
+    double lo1, hi1;  // first other axis (y for x-planes, x otherwise)
+    double lo2, hi2;  // second other axis (z for x- and y-planes, y for z-planes)
     Surface surface;
     std::uint64_t seed;
-    bool door = false; // the wall ahead with the doorway cut into it
+    bool door = false;  // the wall ahead with the doorway cut into it
 };
 
-bool inDoor(double u, double v) { return std::abs(u) < kDoorHalfWidth && v < kDoorHeight; }
+bool inDoor(double u, double v)
+{
+    return std::abs(u) < kDoorHalfWidth && v < kDoorHeight;
+}
 
 struct ViewSpec {
     double eyeZ = 0;
@@ -121,7 +136,7 @@ struct ViewSpec {
     bool door = false;
     bool openLeft = false;
     bool openRight = false;
-    double blur = 0; // how far the eye moves while the shutter is open, in cells
+    double blur = 0;  // how far the eye moves while the shutter is open, in cells
 };
 
 struct Hit {
@@ -181,8 +196,9 @@ std::vector<Quad> buildScene(const ViewSpec& view)
     Quad end{2, zEnd, -0.5, 0.5, 0.0, 1.0, Surface::Brick, view.wallAhead ? 7u : 9u};
     end.door = view.door;
     quads.push_back(end);
-    if (view.door)
+    if (view.door) {
         addDoorway(quads);
+    }
     return quads;
 }
 
@@ -203,18 +219,22 @@ Hit trace(const std::vector<Quad>& quads, Vec3 eye, Vec3 dir)
     Hit best;
     for (const Quad& q : quads) {
         const double d = dir[q.axis];
-        if (std::abs(d) < 1e-12)
+        if (std::abs(d) < 1e-12) {
             continue;
+        }
         const double t = (q.at - eye[q.axis]) / d;
-        if (t <= 1e-9 || t >= best.t)
+        if (t <= 1e-9 || t >= best.t) {
             continue;
+        }
         const Vec3 p{eye.x + t * dir.x, eye.y + t * dir.y, eye.z + t * dir.z};
         const int a1 = q.axis == 0 ? 1 : 0;
         const int a2 = q.axis == 2 ? 1 : 2;
-        if (p[a1] < q.lo1 || p[a1] > q.hi1 || p[a2] < q.lo2 || p[a2] > q.hi2)
+        if (p[a1] < q.lo1 || p[a1] > q.hi1 || p[a2] < q.lo2 || p[a2] > q.hi2) {
             continue;
-        if (q.door && inDoor(p.x, p.y))
+        }
+        if (q.door && inDoor(p.x, p.y)) {
             continue;
+        }
         best = {t, p, &q};
     }
     return best;
@@ -228,24 +248,28 @@ double brickAlbedo(double u, double v, std::uint64_t salt, bool periodic)
     const auto col = static_cast<std::int64_t>(std::floor(shifted / kBrick));
     const double fu = shifted - static_cast<double>(col) * kBrick;
     const double fv = v - static_cast<double>(row) * kCourse;
-    const double grain = valueNoise(u, v, 90, periodic, salt) * 0.07
-        + valueNoise(u, v, 24, periodic, salt + 1) * 0.05;
+    const double grain =
+        valueNoise(u, v, 90, periodic, salt) * 0.07 + valueNoise(u, v, 24, periodic, salt + 1) * 0.05;
 
     const double edge = std::min({fu, kBrick - fu, fv, kCourse - fv});
-    if (edge < kMortar / 2)
+    if (edge < kMortar / 2) {
         return 0.25 + grain * 0.6;
+    }
 
     const std::int64_t key = periodic ? floorMod(col, 4) : col;
     Rng rng(mix(key, row, salt));
     double tone = 0.53 + (rng.uniform() - 0.5) * 0.16;
-    if (rng.uniform() < 0.12)
-        tone -= 0.07; // the odd weathered brick
+    if (rng.uniform() < 0.12) {
+        tone -= 0.07;  // the odd weathered brick
+    }
     // A rounded edge: lit along the top, in shadow along the bottom.
     const double bevel = 0.012;
-    if (kCourse - fv < kMortar / 2 + bevel)
+    if (kCourse - fv < kMortar / 2 + bevel) {
         tone += 0.05 * (1.0 - (kCourse - fv - kMortar / 2) / bevel);
-    if (fv < kMortar / 2 + bevel)
+    }
+    if (fv < kMortar / 2 + bevel) {
         tone -= 0.08 * (1.0 - (fv - kMortar / 2) / bevel);
+    }
     return tone + grain;
 }
 
@@ -259,8 +283,9 @@ double slabAlbedo(double u, double v, double base, double spread, std::uint64_t 
     const double fu = shifted - static_cast<double>(col) * size;
     const double fv = v - static_cast<double>(row) * size;
     const double grain = valueNoise(v, u, 40, true, salt) * 0.06;
-    if (std::min({fu, size - fu, fv, size - fv}) < 0.008)
+    if (std::min({fu, size - fu, fv, size - fv}) < 0.008) {
         return base * 0.55 + grain * 0.5;
+    }
     Rng rng(mix(col, floorMod(row, 2), salt));
     return base + (rng.uniform() - 0.5) * spread + grain;
 }
@@ -274,12 +299,13 @@ bool inDoorFrame(double u, double v)
 double cornerShade(const Quad& q, Vec3 p)
 {
     double gap = 1.0;
-    if (q.axis == 0 || q.axis == 2)
+    if (q.axis == 0 || q.axis == 2) {
         gap = std::min(p.y, 1.0 - p.y);
-    else if (p.z > kCellBack && p.z < kWallAhead && std::abs(p.x) > 0.5)
+    } else if (p.z > kCellBack && p.z < kWallAhead && std::abs(p.x) > 0.5) {
         gap = std::min(p.z - kCellBack, kWallAhead - p.z);
-    else
+    } else {
         gap = 0.5 - std::abs(p.x);
+    }
     return 1.0 - 0.35 * std::exp(-gap / 0.06);
 }
 
@@ -308,9 +334,13 @@ Vec3 normalOf(const Quad& q, Vec3 dir)
 {
     Vec3 n;
     const double s = dir[q.axis] > 0 ? -1.0 : 1.0;
-    if (q.axis == 0) n.x = s;
-    else if (q.axis == 1) n.y = s;
-    else n.z = s;
+    if (q.axis == 0) {
+        n.x = s;
+    } else if (q.axis == 1) {
+        n.y = s;
+    } else {
+        n.z = s;
+    }
     return n;
 }
 
@@ -318,8 +348,9 @@ double albedoOf(const Quad& q, double u, double v)
 {
     switch (q.surface) {
     case Surface::Brick:
-        if (q.door && inDoorFrame(u, v))
+        if (q.door && inDoorFrame(u, v)) {
             return 0.40 + valueNoise(u, v, 60, false, 99) * 0.05;
+        }
         return brickAlbedo(u, v, q.seed, q.axis == 0);
     case Surface::Floor: return slabAlbedo(u, v, 0.36, 0.08, q.seed);
     case Surface::Ceiling: return slabAlbedo(u, v, 0.24, 0.04, q.seed);
@@ -339,14 +370,16 @@ double sidePassageShade(Vec3 p)
 Rgb shade(const std::vector<Quad>& quads, Vec3 eye, Vec3 dir, bool doorLit)
 {
     const Hit hit = trace(quads, eye, dir);
-    if (hit.quad == nullptr)
+    if (hit.quad == nullptr) {
         return {};
+    }
     const Quad& q = *hit.quad;
     double u = 0, v = 0;
     surfaceCoords(q, hit.p, u, v);
     const double albedo = albedoOf(q, u, v);
-    if (q.surface == Surface::Daylight)
+    if (q.surface == Surface::Daylight) {
         return {0.99, 0.99, 0.96};
+    }
     if (q.surface == Surface::Jamb) {
         // Lit from outside: brighter toward the daylight.
         const double out = 0.55 + 0.5 * (hit.p.z - kWallAhead) / kDoorDepth;
@@ -454,14 +487,18 @@ void drawExitWord(QImage& image, int scale)
     painter.drawText(band, Qt::AlignCenter, QStringLiteral("EXIT"));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawView(int index, int scale)
 {
     QImage image = render(specFor(index), 200 * scale);
-    if (index == 2)
+    if (index == 2) {
         drawExitWord(image, scale);
+    }
     return image;
 }
 
-QImage drawCorridor(int size) { return render(ViewSpec{}, size); }
+QImage drawCorridor(int size)
+{
+    return render(ViewSpec{}, size);
+}

@@ -26,9 +26,11 @@ std::vector<std::string> splitList(const std::string& text)
     std::vector<std::string> parts;
     std::string part;
     std::istringstream stream(text);
-    while (std::getline(stream, part, ';'))
-        if (!part.empty())
+    while (std::getline(stream, part, ';')) {
+        if (!part.empty()) {
             parts.push_back(part);
+        }
+    }
     return parts;
 }
 
@@ -51,18 +53,21 @@ std::string platformName(const std::string& entry)
     return name;
 }
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
 
 // Why the X server of DISPLAY does not answer, or empty when it does.
 std::string x11Problem(const EnvironmentLookup& environment, const DisplayProbes& probes)
 {
     const std::optional<std::string> display = environment("DISPLAY");
-    if (!display || display->empty())
+    if (!display || display->empty()) {
         return "DISPLAY is not set for X";
+    }
     switch (probes.x11(display)) {
     case XAnswer::Answered: return {};
-    case XAnswer::BadName:
-        return "DISPLAY " + quoted(*display) + " is not the name of an X display";
+    case XAnswer::BadName: return "DISPLAY " + quoted(*display) + " is not the name of an X display";
     case XAnswer::NoServer: break;
     }
     return "no X server answers on DISPLAY " + quoted(*display);
@@ -75,8 +80,9 @@ std::string waylandSocket(const EnvironmentLookup& environment, std::string& why
 {
     const std::string name = environment("WAYLAND_DISPLAY").value_or("wayland-0");
     const std::string shown = "WAYLAND_DISPLAY " + quoted(name);
-    if (!name.empty() && name.front() == '/')
+    if (!name.empty() && name.front() == '/') {
         return name;
+    }
     const std::string runtime = environment("XDG_RUNTIME_DIR").value_or(std::string());
     if (runtime.empty() || runtime.front() != '/') {
         why = "no Wayland compositor for " + shown + ": XDG_RUNTIME_DIR is not set";
@@ -90,12 +96,14 @@ std::string waylandProblem(const EnvironmentLookup& environment, const DisplayPr
 {
     std::string why;
     const std::string path = waylandSocket(environment, why);
-    if (path.empty())
+    if (path.empty()) {
         return why;
-    if (probes.wayland(path))
+    }
+    if (probes.wayland(path)) {
         return {};
+    }
     return "no Wayland compositor answers on WAYLAND_DISPLAY "
-        + quoted(environment("WAYLAND_DISPLAY").value_or("wayland-0")) + " (" + path + ")";
+           + quoted(environment("WAYLAND_DISPLAY").value_or("wayland-0")) + " (" + path + ")";
 }
 
 // The X connection that answered, kept until the toolkit has its own.
@@ -118,14 +126,15 @@ bool connectWayland(const std::string& path)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    if (path.size() >= sizeof address.sun_path) {
         return false;
+    }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
+    if (socket < 0) {
         return false;
-    const bool answered =
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    const bool answered = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(socket);
     return answered;
 }
@@ -135,15 +144,19 @@ bool connectWayland(const std::string& path)
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     // The first argument decides; whatever follows it is not looked at.
-    if (arguments.empty())
+    if (arguments.empty()) {
         return {};
+    }
     const std::string& argument = arguments.front();
-    if (argument == "-h" || argument == "--help")
+    if (argument == "-h" || argument == "--help") {
         return {CommandLineRequest::Help, {}};
-    if (argument == "-v" || argument == "--version")
+    }
+    if (argument == "-v" || argument == "--version") {
         return {CommandLineRequest::Version, {}};
-    if (argument.size() > 1 && argument.front() == '-')
+    }
+    if (argument.size() > 1 && argument.front() == '-') {
         return {CommandLineRequest::Mistake, "unknown option '" + argument + "'"};
+    }
     return {CommandLineRequest::Mistake, "unexpected argument '" + argument + "'"};
 }
 
@@ -175,8 +188,9 @@ std::string displayProblem(const EnvironmentLookup& environment)
     std::vector<std::string> platforms = splitList(chosen.value_or(std::string()));
     if (platforms.empty()) {
         // The toolkit's own choice: X, or Wayland in a Wayland session.
-        if (x11 || wayland)
+        if (x11 || wayland) {
             return {};
+        }
         return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
                "(start the game from a graphical session)";
     }
@@ -184,22 +198,24 @@ std::string displayProblem(const EnvironmentLookup& environment)
     for (const std::string& entry : platforms) {
         const std::string name = entry.substr(0, entry.find(':'));
         if (name == "xcb") {
-            if (x11)
+            if (x11) {
                 return {};
+            }
             needsX11 = true;
         } else if (name.rfind("wayland", 0) == 0) {
-            if (wayland)
+            if (wayland) {
                 return {};
+            }
             needsWayland = true;
         } else {
             return {};  // needs no display, or is not ours to judge
         }
     }
     const std::string needed = needsX11 && needsWayland ? "DISPLAY or WAYLAND_DISPLAY"
-        : needsX11                                      ? "DISPLAY"
+                               : needsX11               ? "DISPLAY"
                                                         : "WAYLAND_DISPLAY";
     return "cannot open a display: QT_QPA_PLATFORM is '" + *chosen + "', which needs " + needed
-        + ", and it is not set";
+           + ", and it is not set";
 }
 
 std::vector<std::string> platformsToTry(const EnvironmentLookup& environment)
@@ -207,24 +223,29 @@ std::vector<std::string> platformsToTry(const EnvironmentLookup& environment)
     std::string chosen = environment("QT_QPA_PLATFORM").value_or(std::string());
     if (chosen.empty()) {
         const bool waylandSession = environment("WAYLAND_DISPLAY").has_value()
-            || environment("XDG_SESSION_TYPE").value_or(std::string()) == "wayland";
+                                    || environment("XDG_SESSION_TYPE").value_or(std::string()) == "wayland";
         chosen = waylandSession ? "wayland;xcb" : "xcb";
     }
     std::vector<std::string> names;
     for (const std::string& entry : splitList(chosen)) {
         const std::string name = platformName(entry);
-        if (!name.empty())
+        if (!name.empty()) {
             names.push_back(name);
+        }
     }
     return names;
 }
 
-DisplayProbes systemDisplayProbes() { return {connectX11, connectWayland}; }
+DisplayProbes systemDisplayProbes()
+{
+    return {connectX11, connectWayland};
+}
 
 void closeProbeConnections()
 {
-    if (answeredX11 != nullptr)
+    if (answeredX11 != nullptr) {
         xcb_disconnect(std::exchange(answeredX11, nullptr));
+    }
 }
 
 std::string unreachableDisplay(const EnvironmentLookup& environment, const DisplayProbes& probes)
@@ -234,26 +255,29 @@ std::string unreachableDisplay(const EnvironmentLookup& environment, const Displ
     std::vector<std::string> reasons;
     for (const std::string& name : platformsToTry(environment)) {
         std::string reason;
-        if (name == "xcb")
+        if (name == "xcb") {
             reason = x11Problem(environment, probes);
-        else if (name.rfind("wayland", 0) == 0 && !waylandHandedOver)
+        } else if (name.rfind("wayland", 0) == 0 && !waylandHandedOver) {
             reason = waylandProblem(environment, probes);
-        else
+        } else {
             return {};  // not ours to judge: the toolkit tries it
-        if (reason.empty())
+        }
+        if (reason.empty()) {
             return {};
+        }
         reasons.push_back(reason);
     }
-    if (reasons.empty())
+    if (reasons.empty()) {
         return {};  // no platform named at all: the toolkit says so
+    }
     std::string problem = "cannot open a display: " + reasons.front();
-    for (std::size_t i = 1; i < reasons.size(); ++i)
+    for (std::size_t i = 1; i < reasons.size(); ++i) {
         problem += ", and " + reasons[i];
+    }
     return problem;
 }
 
-std::string platformStartFailure(const EnvironmentLookup& environment,
-                                 const std::string& available)
+std::string platformStartFailure(const EnvironmentLookup& environment, const std::string& available)
 {
     const std::optional<std::string> chosen = environment("QT_QPA_PLATFORM");
     std::string line = "cannot open a display: ";
@@ -261,12 +285,14 @@ std::string platformStartFailure(const EnvironmentLookup& environment,
         line += "QT_QPA_PLATFORM " + quoted(*chosen) + " names no platform that could be started";
     } else {
         std::string names;
-        for (const std::string& name : platformsToTry(environment))
+        for (const std::string& name : platformsToTry(environment)) {
             names += (names.empty() ? "" : ";") + name;
+        }
         line += "no platform of " + quoted(names) + " could be started";
     }
-    if (!available.empty())
+    if (!available.empty()) {
         line += " (available: " + available + ")";
+    }
     return line;
 }
 
@@ -278,30 +304,26 @@ EnvironmentLookup processEnvironment()
     };
 }
 
-std::optional<int> handleCommandLine(int argc, const char* const argv[], std::FILE* out,
-                                     std::FILE* err, const EnvironmentLookup& environment,
-                                     const DisplayProbes& probes)
+std::optional<int> handleCommandLine(int argc, const char* const argv[], std::FILE* out, std::FILE* err,
+                                     const EnvironmentLookup& environment, const DisplayProbes& probes)
 {
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         arguments.emplace_back(argv[i]);
+    }
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     switch (parsed.request) {
-    case CommandLineRequest::Help:
-        std::fputs(usageText().c_str(), out);
-        return 0;
-    case CommandLineRequest::Version:
-        std::fputs(versionText().c_str(), out);
-        return 0;
+    case CommandLineRequest::Help: std::fputs(usageText().c_str(), out); return 0;
+    case CommandLineRequest::Version: std::fputs(versionText().c_str(), out); return 0;
     case CommandLineRequest::Mistake:
         std::fprintf(err, "%s: %s\n\n%s", kProgram, parsed.mistake.c_str(), usageText().c_str());
         return 2;
-    case CommandLineRequest::Play:
-        break;
+    case CommandLineRequest::Play: break;
     }
     std::string problem = displayProblem(environment);
-    if (problem.empty())
+    if (problem.empty()) {
         problem = unreachableDisplay(environment, probes);
+    }
     if (!problem.empty()) {
         std::fprintf(err, "%s: %s\n", kProgram, problem.c_str());
         return 1;

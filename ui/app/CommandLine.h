@@ -68,8 +68,7 @@ std::string unreachableDisplay(const EnvironmentLookup& environment, const Displ
 
 // The line for a toolkit that could start none of its platforms after all; available is the
 // toolkit's list of the platforms it has, or empty.
-std::string platformStartFailure(const EnvironmentLookup& environment,
-                                 const std::string& available);
+std::string platformStartFailure(const EnvironmentLookup& environment, const std::string& available);
 
 // Carries out the command line of main(): prints the usage, the version or the mistake and
 // gives the exit status, or gives none when the game is to start.

@@ -2,8 +2,6 @@
 // one byte, the only kind of work a signal handler may safely do.
 #include "ui/app/EndSignals.h"
 
-#include <QSocketNotifier>
-
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -13,6 +11,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
 
 #include "model/Assert.h"
 
@@ -39,8 +39,9 @@ void noteSignal(int signal)
         std::raise(signal);
         return;
     }
-    if (noted != 0)
+    if (noted != 0) {
         return;
+    }
     noted = signal;
     const int saved = errno;
     const char byte = 1;
@@ -58,22 +59,21 @@ void catchSignals()
         struct sigaction before {};
         ::sigaction(kEndSignals[i], nullptr, &before);
         // Started under nohup, or in the background of a shell: the starter meant it so.
-        if (before.sa_handler == SIG_IGN)
+        if (before.sa_handler == SIG_IGN) {
             continue;
+        }
         caught[i] = ::sigaction(kEndSignals[i], &action, &actionsBefore[i]) == 0;
     }
 }
 
 }  // namespace
 
-EndSignals::EndSignals(std::function<void()> end, QObject* parent)
-    : QObject(parent), end_(std::move(end))
+EndSignals::EndSignals(std::function<void()> end, QObject* parent) : QObject(parent), end_(std::move(end))
 {
     DALVO_ASSERT(pipeEnds[0] < 0);
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         // The signals keep their usual effect: the game still runs, only such an end is not saved.
-        std::fprintf(stderr, "dalvo: warning: cannot catch the end signals: %s\n",
-                     std::strerror(errno));
+        std::fprintf(stderr, "dalvo: warning: cannot catch the end signals: %s\n", std::strerror(errno));
         pipeEnds[0] = pipeEnds[1] = -1;
         return;
     }
@@ -85,15 +85,17 @@ EndSignals::EndSignals(std::function<void()> end, QObject* parent)
 EndSignals::~EndSignals()
 {
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
-        if (caught[i])
+        if (caught[i]) {
             ::sigaction(kEndSignals[i], &actionsBefore[i], nullptr);
+        }
         caught[i] = false;
     }
     delete notifier_;
     noted = 0;
     for (int& end : pipeEnds) {
-        if (end >= 0)
+        if (end >= 0) {
             ::close(end);
+        }
         end = -1;
     }
 }
@@ -104,8 +106,9 @@ void EndSignals::received()
     while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
     }
     // Whatever comes after the first signal finds the program ending already.
-    if (auto end = std::exchange(end_, nullptr))
+    if (auto end = std::exchange(end_, nullptr)) {
         end();
+    }
 }
 
 }  // namespace ui

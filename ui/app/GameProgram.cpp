@@ -1,26 +1,25 @@
 // The program's start: the application, the splash, the main window behind it.
 #include "ui/app/GameProgram.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QList>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSessionManager>
 
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <utility>
-
 #include "ui/app/CommandLine.h"
-#include "ui/controls/DesignedControls.h"
 #include "ui/app/EndSignals.h"
 #include "ui/app/FontWarning.h"
-#include "ui/language/Language.h"
+#include "ui/controls/DesignedControls.h"
 #include "ui/controls/Layout.h"
-#include "ui/window/MainWindow.h"
-#include "ui/language/Language.h"
 #include "ui/dialogs/SplashWindow.h"
+#include "ui/language/Language.h"
+#include "ui/window/MainWindow.h"
 
 namespace ui {
 
@@ -42,13 +41,15 @@ QtMessageHandler handlerBefore = nullptr;
 // Qt's list of the platforms it has, from the text of its abort.
 std::string availablePlatforms(const QString& text)
 {
-    static const QRegularExpression list(
-        QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
+    static const QRegularExpression list(QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
     return list.match(text).captured(1).toStdString();
 }
 
 // What the context pointed to, or nothing where Qt left it out.
-const char* partOf(const QByteArray& part) { return part.isNull() ? nullptr : part.constData(); }
+const char* partOf(const QByteArray& part)
+{
+    return part.isNull() ? nullptr : part.constData();
+}
 
 // Gives the held messages, in their order, to the handler that was there before the watch.
 void passOnHeld()
@@ -60,8 +61,7 @@ void passOnHeld()
         messages.swap(held);
     }
     for (const HeldMessage& m : messages) {
-        const QMessageLogContext context(partOf(m.file), m.line, partOf(m.function),
-                                         partOf(m.category));
+        const QMessageLogContext context(partOf(m.file), m.line, partOf(m.function), partOf(m.category));
         qt_message_output(m.type, context, m.text);
     }
 }
@@ -96,8 +96,7 @@ public:
     ApplicationEnds(std::function<void()> keep, std::function<void()> end)
         : keep_(std::move(keep)), end_(std::move(end))
     {
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { keep_(); });
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { keep_(); });
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { end_(); });
         qApp->installEventFilter(this);
     }
@@ -107,8 +106,9 @@ protected:
     {
         // Qt would refuse a quit while a dialog is open; the game ends all the same, and Qt
         // then goes on as it would.
-        if (watched == qApp && event->type() == QEvent::Quit)
+        if (watched == qApp && event->type() == QEvent::Quit) {
             end_();
+        }
         return false;
     }
 
@@ -119,9 +119,15 @@ private:
 
 }  // namespace
 
-PlatformStartWatch::PlatformStartWatch() { handlerBefore = qInstallMessageHandler(holdMessage); }
+PlatformStartWatch::PlatformStartWatch()
+{
+    handlerBefore = qInstallMessageHandler(holdMessage);
+}
 
-PlatformStartWatch::~PlatformStartWatch() { passOnHeld(); }
+PlatformStartWatch::~PlatformStartWatch()
+{
+    passOnHeld();
+}
 
 void prepareApplication(QApplication& app)
 {
@@ -129,8 +135,9 @@ void prepareApplication(QApplication& app)
     // The designed faces must be mapped before the first window resolves them.
     installFontSubstitutions();
     // In English no text of the game needs a Japanese face.
-    if (languageInForce() == Language::Japanese)
+    if (languageInForce() == Language::Japanese) {
         warnIfNoJapaneseFont();
+    }
     QApplication::setApplicationName(QStringLiteral("dalvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DALVO_APP_ID));
     QApplication::setWindowIcon(gameIcon());
@@ -172,8 +179,9 @@ void GameProgram::start()
 
 void GameProgram::buildMainWindow()
 {
-    if (mainWindow_)
+    if (mainWindow_) {
         return;
+    }
     mainWindow_ = std::make_unique<MainWindow>(session_, store_, help_);
     // The end of the program first stops every wait and every box; the window
     // has hidden itself and saved the settings by then.
@@ -198,14 +206,16 @@ void GameProgram::end()
 void GameProgram::keepSettings()
 {
     // Before the main window has read them, the file holds the settings in force.
-    if (mainWindow_)
+    if (mainWindow_) {
         WriteSettings(session_.state(), store_);
+    }
 }
 
 void GameProgram::catchEndSignals()
 {
-    if (!endSignals_)
+    if (!endSignals_) {
         endSignals_ = std::make_unique<EndSignals>([this] { end(); });
+    }
 }
 
 void GameProgram::showMainWindow()

@@ -1,7 +1,7 @@
 // The maze game: the splash window first, then the main window.
-#include <QApplication>
-
 #include <memory>
+
+#include <QApplication>
 
 #include "ui/app/CommandLine.h"
 #include "ui/app/GameProgram.h"
@@ -9,8 +9,9 @@
 int main(int argc, char* argv[])
 {
     // --help and --version, a mistaken option, or no display: answered without a window.
-    if (const std::optional<int> status = ui::handleCommandLine(argc, argv))
+    if (const std::optional<int> status = ui::handleCommandLine(argc, argv)) {
         return *status;
+    }
 
     // Qt gets only the program's name, so that no option can change how the
     // windows look or behave.

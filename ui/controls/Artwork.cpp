@@ -9,7 +9,10 @@ namespace ui {
 
 namespace {
 
-QString resourceBase(const QString& name) { return QStringLiteral(":/assets/") + name; }
+QString resourceBase(const QString& name)
+{
+    return QStringLiteral(":/assets/") + name;
+}
 
 // Watches one label until it is first shown or painted, gives it its picture
 // at that moment, and goes.

@@ -42,7 +42,10 @@ void sizeToCaption(QLabel* label)
     label->resize(width, metrics.height() * static_cast<int>(lines.size()));
 }
 
-bool sizesItself(const QLabel* label) { return label->property("sizesItself").toBool(); }
+bool sizesItself(const QLabel* label)
+{
+    return label->property("sizesItself").toBool();
+}
 
 // A one-line caption whose descenders would hang below its label (English
 // captions in the wider stand-in faces) is raised by what hangs, rounded up
@@ -52,22 +55,25 @@ bool sizesItself(const QLabel* label) { return label->property("sizesItself").to
 int liftFor(const QLabel* label)
 {
     const QString caption = label->text();
-    if (caption.isEmpty() || caption.contains(QLatin1Char('\n')) || label->frameWidth() != 0)
+    if (caption.isEmpty() || caption.contains(QLatin1Char('\n')) || label->frameWidth() != 0) {
         return 0;
+    }
     const QFontMetricsF metrics(label->font());
     const QRectF ink = metrics.tightBoundingRect(caption);
     const double below = metrics.ascent() + ink.bottom() - label->height();
     const double above = metrics.ascent() + ink.top();
-    if (below <= 0)
+    if (below <= 0) {
         return 0;
+    }
     return std::max(0, static_cast<int>(std::min(std::ceil(below), std::floor(above))));
 }
 
 void keepInkInside(QLabel* label)
 {
     const int lift = liftFor(label);
-    if (lift == label->property("captionLift").toInt())
+    if (lift == label->property("captionLift").toInt()) {
         return;
+    }
     label->setProperty("captionLift", lift);
     // Qt otherwise takes each margin as at least the screen's safe area, none
     // of which may be negative.
@@ -82,17 +88,24 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FontChange)
+        if (event->type() == QEvent::FontChange) {
             keepInkInside(static_cast<QLabel*>(watched));
+        }
         return false;
     }
 };
 
 }  // namespace
 
-QFont windowFont() { return designFont(Face::Window, 9); }
+QFont windowFont()
+{
+    return designFont(Face::Window, 9);
+}
 
-QRect twipsRect(const TwipsBox& box) { return twipsRect(box.left, box.top, box.width, box.height); }
+QRect twipsRect(const TwipsBox& box)
+{
+    return twipsRect(box.left, box.top, box.width, box.height);
+}
 
 QColor systemColour(QPalette::ColorRole role)
 {
@@ -106,8 +119,8 @@ QColor inkOn(const QColor& ground)
     auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    const double luminance = 0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) +
-                             0.0722 * linear(ground.blueF());
+    const double luminance =
+        0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) + 0.0722 * linear(ground.blueF());
     return luminance > 0.179 ? colourOf(maze::colour::Black) : colourOf(maze::colour::White);
 }
 
@@ -124,8 +137,7 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
     label->setObjectName(QString::fromUtf8(design.name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(twipsRect(design.place));
-    label->setAlignment(Qt::AlignTop |
-                        (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    label->setAlignment(Qt::AlignTop | (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     if (design.face != Face::Window) {
         label->setFont(designFont(design.face, design.points, design.weight));
     }
@@ -154,8 +166,7 @@ QLabel* makeLabel(QWidget* parent, const LabelDesign& design)
     const bool sizing = design.sizing == Sizing::ToCaption;
     label->setProperty("sizesItself", sizing);
     if (sizing && design.align == Align::Centre) {
-        label->setProperty("designCentre",
-                           (design.place.left + design.place.width / 2) / kTwipsPerPixel);
+        label->setProperty("designCentre", (design.place.left + design.place.width / 2) / kTwipsPerPixel);
     }
     setCaption(label, layoutText(design.caption));
     label->installEventFilter(new InkKeeper(label));

@@ -48,7 +48,10 @@ struct Fill {
 inline constexpr Fill kSeeThrough{};
 // The background of the window the label lies on, covering what runs behind it.
 inline constexpr Fill kWindowFill{Fill::Kind::Window, 0};
-constexpr Fill filled(maze::Rgb colour) { return {Fill::Kind::Colour, colour}; }
+constexpr Fill filled(maze::Rgb colour)
+{
+    return {Fill::Kind::Colour, colour};
+}
 
 enum class Align { Left, Centre };
 // A label that sizes itself takes the width of its caption; a centred one

@@ -2,11 +2,12 @@
 // the way of the mouse.
 #include "ui/controls/Shapes.h"
 
-#include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include <QPainter>
+#include <QPen>
 
 namespace ui {
 

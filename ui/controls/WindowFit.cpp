@@ -25,18 +25,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window_)
+        if (watched != window_) {
             return false;
-        if (event->type() == QEvent::ShowToParent && !designed_.isValid())
+        }
+        if (event->type() == QEvent::ShowToParent && !designed_.isValid()) {
             takeDesign();
-        else if (event->type() == QEvent::ShowToParent && onWayland())
+        } else if (event->type() == QEvent::ShowToParent && onWayland()) {
             allowLarger();  // a message box fixes its size each time it is shown
-        else if (event->type() == QEvent::Resize && designed_.isValid())
+        } else if (event->type() == QEvent::Resize && designed_.isValid()) {
             centre();
-        else if (event->type() == QEvent::WindowStateChange && designed_.isValid() && !onWayland())
+        } else if (event->type() == QEvent::WindowStateChange && designed_.isValid() && !onWayland()) {
             followState();
-        else if (event->type() == QEvent::LayoutRequest && isMessageBox() && designed_.isValid())
+        } else if (event->type() == QEvent::LayoutRequest && isMessageBox() && designed_.isValid()) {
             return sizeMessageBox(event);
+        }
         return false;
     }
 
@@ -47,8 +49,9 @@ private:
     {
         designed_ = window_->size();
         margins_ = window_->contentsMargins();
-        if (onWayland())
+        if (onWayland()) {
             allowLarger();
+        }
     }
 
     // A message box makes its size fixed again whenever its layout changes.
@@ -56,12 +59,14 @@ private:
     // size again; in a larger room it keeps what the window system gave it.
     bool sizeMessageBox(QEvent* event)
     {
-        if (window_->size() != designed_)
+        if (window_->size() != designed_) {
             return true;
+        }
         static_cast<QObject*>(window_)->event(event);
         designed_ = window_->size();
-        if (onWayland())
+        if (onWayland()) {
             allowLarger();
+        }
         return true;
     }
 
@@ -106,8 +111,9 @@ private:
     // designed size; one with placed controls moves them by the margin.
     void place(QPoint offset)
     {
-        if (offset == offset_)
+        if (offset == offset_) {
             return;
+        }
         const QSize room = window_->size();
         if (window_->layout() != nullptr) {
             // The rest of the room, after rounding, goes to the right and bottom.
@@ -121,8 +127,9 @@ private:
         } else {
             const QPoint by = offset - offset_;
             for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (!child->isWindow())
+                if (!child->isWindow()) {
                     child->move(child->pos() + by);
+                }
             }
         }
         offset_ = offset;
@@ -146,8 +153,9 @@ bool onWayland()
 
 void keepDesignedSize(QWidget* window)
 {
-    if (window != nullptr)
+    if (window != nullptr) {
         new DesignedSize(window);
+    }
 }
 
 }  // namespace ui

@@ -80,8 +80,9 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == Label2 && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int button = buttonCode(mouse->button());
-        if (button != 0 && toggle_)
+        if (button != 0 && toggle_) {
             toggle_(button, shiftState(mouse->modifiers()));
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -90,8 +91,9 @@ void AboutBox::closeEvent(QCloseEvent* event)
 {
     // The box asks for no close button; where one is drawn all the same, its
     // press is the box's own way out. A close from the program stays refused.
-    if (event->spontaneous())
+    if (event->spontaneous()) {
         Command1->click();
+    }
     DesignedDialog::closeEvent(event);
 }
 

@@ -20,11 +20,11 @@
 
 #include "model/Palette.h"
 #include "ui/controls/DesignedControls.h"
-#include "ui/language/Language.h"
 #include "ui/controls/Layout.h"
-#include "ui/dialogs/SettingsDialogLayout.h"
-#include "ui/settings/SettingsStore.h"
 #include "ui/controls/WindowFit.h"
+#include "ui/dialogs/SettingsDialogLayout.h"
+#include "ui/language/Language.h"
+#include "ui/settings/SettingsStore.h"
 
 namespace ui {
 
@@ -35,20 +35,25 @@ namespace {
 const char* const kSizeRange =
     QT_TRANSLATE_NOOP("ui::SettingsDialog", "迷路の大きさはX,Y共5以上60以内です。");
 
-bool inEnglish() { return languageInForce() == Language::English; }
+bool inEnglish()
+{
+    return languageInForce() == Language::English;
+}
 
 TwipsBox colourButtonPlace(int i)
 {
     const ColourButton& b = kColourButtons[static_cast<std::size_t>(i)];
-    if (!inEnglish())
+    if (!inEnglish()) {
         return {b.left, 336, b.width, 264};
+    }
     return {192 + (i % 3) * kEnglishColourWidth, 336 + (i / 3) * kEnglishColourRow, kEnglishColourWidth, 264};
 }
 
 TwipsBox grownInEnglish(TwipsBox place)
 {
-    if (inEnglish())
+    if (inEnglish()) {
         place.height += kEnglishGrowth;
+    }
     return place;
 }
 
@@ -76,8 +81,8 @@ struct SettingsDialog::Controls {
     QButtonGroup* colourGroup = nullptr;
 };
 
-SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
-                               maze::MessageBoxes& boxes, QWidget* parent)
+SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window, maze::MessageBoxes& boxes,
+                               QWidget* parent)
     : DesignedDialog(parent, "Form2", grownInEnglish(kDialogPlace)),
       c_(new Controls),
       state_(state),
@@ -92,8 +97,9 @@ SettingsDialog::SettingsDialog(maze::GameState& state, WindowColours& window,
 SettingsDialog::~SettingsDialog()
 {
     // The fields may still report losing the focus while they are destroyed.
-    for (QLineEdit* field : c_->Text1)
+    for (QLineEdit* field : c_->Text1) {
         field->removeEventFilter(this);
+    }
     delete c_;
 }
 
@@ -150,8 +156,8 @@ void SettingsDialog::buildSizeFields()
         field->setFont(designFont(Face::Times, 12));
         field->setMaxLength(2);
         // Typed keys are filtered below; this keeps pasted or dropped text to digits too.
-        field->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]*")), field));
+        field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
         field->setEnabled(false);
         field->installEventFilter(this);
         c.Text1[i] = field;
@@ -242,8 +248,9 @@ void SettingsDialog::connectControls()
 {
     Controls& c = *c_;
     connect(c.sizeGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
+        if (checked) {
             sizeButtonSelected(id);
+        }
     });
     connect(c.Text2, &QLineEdit::textChanged, this, [this] { checkPointField(); });
     connect(c.Command1[0], &QPushButton::clicked, this, [this] { okPressed(); });
@@ -260,13 +267,15 @@ void SettingsDialog::orderFocus()
     order << c.Text1[0] << c.Text1[1] << c.Text2;
     order.append(QList<QWidget*>(std::begin(c.Option2), std::end(c.Option2)));
     order << c.Check1 << c.Command1[0] << c.Command1[1];
-    for (qsizetype i = 1; i < order.size(); ++i)
+    for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
+    }
     for (QButtonGroup* group : {c.sizeGroup, c.colourGroup}) {
         tabStopOnSelected(group);
         connect(group, &QButtonGroup::buttonToggled, this, [this, group] { tabStopOnSelected(group); });
-        for (QAbstractButton* button : group->buttons())
+        for (QAbstractButton* button : group->buttons()) {
             button->installEventFilter(this);
+        }
     }
 }
 
@@ -276,8 +285,9 @@ void SettingsDialog::tabStopOnSelected(QButtonGroup* group)
 {
     const QList<QAbstractButton*> buttons = group->buttons();
     QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : buttons.front();
-    for (QAbstractButton* button : buttons)
+    for (QAbstractButton* button : buttons) {
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 // An arrow moves to the group's next or previous button, round the ends, and
@@ -292,8 +302,9 @@ bool SettingsDialog::optionArrow(QAbstractButton* button, QKeyEvent* key)
     case Qt::Key_Right: step = 1; break;
     default: return false;
     }
-    if (key->modifiers() & ~Qt::KeypadModifier)
+    if (key->modifiers() & ~Qt::KeypadModifier) {
         return false;
+    }
     const QList<QAbstractButton*> buttons = button->group()->buttons();
     const qsizetype count = buttons.size();
     qsizetype index = buttons.indexOf(button);
@@ -302,8 +313,9 @@ bool SettingsDialog::optionArrow(QAbstractButton* button, QKeyEvent* key)
         QAbstractButton* next = buttons[index];
         if (next->isEnabled() && next->isVisibleTo(this)) {
             next->setFocus(Qt::TabFocusReason);
-            if (!next->isChecked())
+            if (!next->isChecked()) {
                 next->click();
+            }
             break;
         }
     }
@@ -321,8 +333,9 @@ void SettingsDialog::initialise()
             c.Text1[1]->setText(QString::number(state_.Yn));
         }
     }
-    if (state_.ColorFlag >= 0 && state_.ColorFlag <= 5)
+    if (state_.ColorFlag >= 0 && state_.ColorFlag <= 5) {
         c.Option2[state_.ColorFlag]->setChecked(true);
+    }
     // The field takes the whole count as the program sets it, so that the
     // field check sees a count beyond one digit before the limit applies.
     c.Text2->setMaxLength(32767);
@@ -333,8 +346,9 @@ void SettingsDialog::initialise()
 int SettingsDialog::selectedColour() const
 {
     for (int i = 0; i < 6; ++i) {
-        if (c_->Option2[i]->isChecked())
+        if (c_->Option2[i]->isChecked()) {
             return i;
+        }
     }
     return -1;
 }
@@ -349,22 +363,27 @@ void SettingsDialog::sizeButtonSelected(int index)
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* option = qobject_cast<QRadioButton*>(watched);
-    if (option != nullptr && event->type() == QEvent::KeyPress)
+    if (option != nullptr && event->type() == QEvent::KeyPress) {
         return optionArrow(option, static_cast<QKeyEvent*>(event));
+    }
     // A button that took the focus by a press without a click moved Tab's
     // stop to itself; leaving it gives the stop back to the selected one.
-    if (option != nullptr && event->type() == QEvent::FocusOut)
+    if (option != nullptr && event->type() == QEvent::FocusOut) {
         tabStopOnSelected(option->group());
+    }
     for (int field = 0; field < 2; ++field) {
-        if (watched != c_->Text1[field])
+        if (watched != c_->Text1[field]) {
             continue;
-        if (event->type() == QEvent::KeyPress)
+        }
+        if (event->type() == QEvent::KeyPress) {
             return sizeFieldKey(field, static_cast<QKeyEvent*>(event));
+        }
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             // Switching to another window or opening a menu does not leave the field.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 leaveSizeField(field);
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -373,22 +392,26 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 // Returns true when the key is discarded.
 bool SettingsDialog::sizeFieldKey(int field, QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Backspace)
+    if (key->key() == Qt::Key_Backspace) {
         return false;
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (field == 0)
+        if (field == 0) {
             c_->Text1[1]->setFocus(Qt::OtherFocusReason);
+        }
         return true;
     }
     const QString text = key->text();
     // Keys without a printable character (Tab, arrows) and shortcuts (Ctrl+V)
     // keep their usual meaning; the validator still keeps the field to digits.
     if (text.isEmpty() || !text.front().isPrint()
-        || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         return false;
+    }
     for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9')
+        if (ch < u'0' || ch > u'9') {
             return true;
+        }
     }
     return false;
 }
@@ -396,19 +419,22 @@ bool SettingsDialog::sizeFieldKey(int field, QKeyEvent* key)
 void SettingsDialog::leaveSizeField(int field)
 {
     QLineEdit* edit = c_->Text1[field];
-    if (edit->text().isEmpty())
+    if (edit->text().isEmpty()) {
         return;
+    }
     const std::int16_t v = wholeNumber16(numberFromText(edit->text()));
-    if (maze::settingOf(field == 0 ? maze::SettingName::Xn : maze::SettingName::Yn).holds(v))
+    if (maze::settingOf(field == 0 ? maze::SettingName::Xn : maze::SettingName::Yn).holds(v)) {
         return;
+    }
     boxes_.show(maze::BoxKind::Exclamation, tr(kSizeRange).toStdString());
     boxes_.show(maze::BoxKind::Plain, tr("大きさを 5 に設定します。").toStdString());
     edit->setText(QStringLiteral("5"));
     // A button pressed to leave the field got its press while the boxes were
     // up and its release went to them; do not leave it looking pressed.
     QTimer::singleShot(0, this, [this] {
-        for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
             button->setDown(false);
+        }
     });
 }
 
@@ -428,8 +454,9 @@ void SettingsDialog::okPressed()
     // A size field that still has the focus (OK pressed without moving it,
     // as an accessibility action does) gets the check that leaving it runs.
     for (int field = 0; field < 2; ++field) {
-        if (focusWidget() == c.Text1[field])
+        if (focusWidget() == c.Text1[field]) {
             leaveSizeField(field);
+        }
     }
     state_.LdispFlag = c.Check1->isChecked() ? 1 : 0;
     const int size = c.sizeGroup->checkedId();
@@ -449,8 +476,9 @@ void SettingsDialog::okPressed()
         accept();
         return;
     }
-    if (c.Text2->text().isEmpty())
+    if (c.Text2->text().isEmpty()) {
         c.Text2->setText(QStringLiteral("0"));
+    }
     state_.PointKazu = wholeNumber16(numberFromText(c.Text2->text()));
     accept();
 }
@@ -459,16 +487,18 @@ void SettingsDialog::closeEvent(QCloseEvent* event)
 {
     // The dialog asks for no close button; where one is drawn all the same,
     // its press changes nothing, as CANCEL. A close from the program stays refused.
-    if (event->spontaneous())
+    if (event->spontaneous()) {
         c_->Command1[1]->click();
+    }
     DesignedDialog::closeEvent(event);
 }
 
 void ApplyColor(maze::GameState& state, const SettingsDialog& form2, WindowColours& window)
 {
     const int k = form2.selectedColour();
-    if (k < 0)
+    if (k < 0) {
         return;
+    }
     const maze::ColourChoice& choice = maze::kColourChoices[static_cast<std::size_t>(k)];
     window.setBackgroundColour(choice.background);
     window.setLabel1TextColour(0, choice.startText);

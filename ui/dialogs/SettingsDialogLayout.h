@@ -12,6 +12,7 @@
 #include "ui/controls/DesignedControls.h"
 
 namespace ui::form2 {
+// clang-format off
 
 struct SizeChoice {
     std::int16_t side;
@@ -73,4 +74,5 @@ inline constexpr LabelDesign kLabel1[4] = {
      .background = kWindowFill, .face = Face::Mincho, .points = 9, .align = Align::Centre},
 };
 
+// clang-format on
 }  // namespace ui::form2

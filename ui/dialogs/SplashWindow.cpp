@@ -17,8 +17,8 @@
 #include "model/Rounding.h"
 #include "play/Services.h"
 #include "ui/controls/Layout.h"
-#include "ui/services/QtServices.h"
 #include "ui/controls/Shapes.h"
+#include "ui/services/QtServices.h"
 
 namespace ui {
 
@@ -33,8 +33,9 @@ constexpr int kLongestWaitPolls = 200;
 
 std::int32_t wholeSeconds(double seconds)
 {
-    if (!std::isfinite(seconds))
+    if (!std::isfinite(seconds)) {
         return 0;
+    }
     const double rounded = maze::roundHalfEven(seconds);
     return static_cast<std::int32_t>(std::clamp(rounded, -1e9, 1e9));
 }
@@ -87,14 +88,16 @@ SplashWindow::SplashWindow(maze::Clock& clock, QtEventPump& pump, std::function<
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect place = splashPlace(screen ? screen->geometry() : QRect());
     setFixedSize(place.size());
-    if (screen)
+    if (screen) {
         move(place.topLeft());
+    }
 }
 
 bool SplashWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         startWait();
+    }
     return QWidget::event(event);
 }
 
@@ -117,8 +120,9 @@ void SplashWindow::setLanguage(Language language)
 
 void SplashWindow::startWait()
 {
-    if (waiting_ || handedOver_)
+    if (waiting_ || handedOver_) {
         return;
+    }
     waiting_ = true;
     // From the event loop rather than inside the event, so that the showing
     // or the activation finishes first.
@@ -127,26 +131,31 @@ void SplashWindow::startWait()
 
 void SplashWindow::splashWait()
 {
-    if (handedOver_)
+    if (handedOver_) {
         return;
+    }
     const QPointer<SplashWindow> self(this);
     const std::int32_t start = wholeSeconds(clock_.secondsSinceMidnight());
     std::int32_t now = 0;
     for (int polls = 1; now - start <= 3; ++polls) {
         // Events are handled while the wait sleeps; the splash may be gone after it.
         pump_.sleep(kPollSeconds);
-        if (!self || pump_.ending() || handedOver_)
+        if (!self || pump_.ending() || handedOver_) {
             return;
+        }
         if (prepareMain_ && drawn_) {
             std::exchange(prepareMain_, nullptr)();
-            if (!self || pump_.ending() || handedOver_)
+            if (!self || pump_.ending() || handedOver_) {
                 return;
+            }
         }
-        if (polls >= kLongestWaitPolls)
+        if (polls >= kLongestWaitPolls) {
             break;
+        }
         now = wholeSeconds(clock_.secondsSinceMidnight());
-        if (now - start < 0)
+        if (now - start < 0) {
             now += maze::kSecondsPerDay;
+        }
     }
     waiting_ = false;
     handOver();
@@ -154,18 +163,21 @@ void SplashWindow::splashWait()
 
 void SplashWindow::handOver()
 {
-    if (handedOver_)
+    if (handedOver_) {
         return;
+    }
     handedOver_ = true;
-    if (showMain_)
+    if (showMain_) {
         showMain_();
+    }
     close();
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         handOver();
+    }
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event)
@@ -184,8 +196,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
         // QIcon picks the @2x drawing on high-density screens.
-        picture_ = QIcon(pictureFile_)
-                       .pixmap(QSize(kSplashPixels, kSplashPixels), ratio);
+        picture_ = QIcon(pictureFile_).pixmap(QSize(kSplashPixels, kSplashPixels), ratio);
     }
     painter.drawPixmap(0, 0, picture_);
     // The window's single-line border, drawn over the picture's edge.

@@ -52,9 +52,9 @@ private:
     QtEventPump& pump_;
     std::function<void()> showMain_;
     std::function<void()> prepareMain_;
-    bool drawn_ = false;      // the splash has been painted
-    bool waiting_ = false;    // a wait is queued or running
-    bool handedOver_ = false; // the click action has run, or the splash was closed
+    bool drawn_ = false;       // the splash has been painted
+    bool waiting_ = false;     // a wait is queued or running
+    bool handedOver_ = false;  // the click action has run, or the splash was closed
     QString pictureFile_;
     QPixmap picture_;
 };

@@ -48,8 +48,7 @@ protected:
         if (type != QTextDocument::ImageResource) {
             return answer.isValid() ? answer : QVariant(QByteArray());
         }
-        if (answer.userType() == QMetaType::QByteArray
-            && !QImage::fromData(answer.toByteArray()).isNull()) {
+        if (answer.userType() == QMetaType::QByteArray && !QImage::fromData(answer.toByteArray()).isNull()) {
             return answer;
         }
         static const QByteArray nothing = emptyPicture();

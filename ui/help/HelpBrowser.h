@@ -45,7 +45,7 @@ private:
     bool isOwnPage(const QUrl& url) const;
 
     QPointer<QHelpEngine> engine_;
-    QString shownText_;  // the page's text as a screen reader last heard of it
+    QString shownText_;       // the page's text as a screen reader last heard of it
     bool restyling_ = false;  // the page is read again for a new palette
 };
 

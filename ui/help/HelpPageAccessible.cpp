@@ -2,12 +2,13 @@
 // document, so that a reader can read the page from its start to its end.
 #include "ui/help/HelpPageAccessible.h"
 
+#include <algorithm>
+
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
+#include <QTextLayout>
 
 namespace ui {
 
@@ -15,8 +16,9 @@ namespace {
 
 QAccessibleInterface* helpPageFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ui::HelpBrowser") && object && object->isWidgetType())
+    if (className == QLatin1String("ui::HelpBrowser") && object && object->isWidgetType()) {
         return new HelpPageAccessible(static_cast<QTextBrowser*>(object));
+    }
     return nullptr;
 }
 
@@ -55,8 +57,9 @@ QAccessible::State HelpPageAccessible::state() const
 
 void* HelpPageAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface)
+    if (type == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -80,8 +83,9 @@ void HelpPageAccessible::addSelection(int startOffset, int endOffset)
 
 void HelpPageAccessible::removeSelection(int selectionIndex)
 {
-    if (selectionIndex != 0)
+    if (selectionIndex != 0) {
         return;
+    }
     QTextCursor cursor = page()->textCursor();
     cursor.clearSelection();
     page()->setTextCursor(cursor);
@@ -89,8 +93,9 @@ void HelpPageAccessible::removeSelection(int selectionIndex)
 
 void HelpPageAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex != 0)
+    if (selectionIndex != 0) {
         return;
+    }
     const int last = characterCount();
     QTextCursor cursor = page()->textCursor();
     cursor.setPosition(std::clamp(startOffset, 0, last));
@@ -149,16 +154,18 @@ QString HelpPageAccessible::lineAt(int offset, int* startOffset, int* endOffset)
 QString HelpPageAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const
 {
-    if (boundaryType == QAccessible::LineBoundary)
+    if (boundaryType == QAccessible::LineBoundary) {
         return lineAt(offset, startOffset, endOffset);
+    }
     return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 QString HelpPageAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
+    if (boundaryType != QAccessible::LineBoundary) {
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    }
     int start = 0, end = 0;
     lineAt(offset, &start, &end);
     if (start == 0) {
@@ -171,8 +178,9 @@ QString HelpPageAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
 QString HelpPageAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
+    if (boundaryType != QAccessible::LineBoundary) {
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    }
     int start = 0, end = 0;
     lineAt(offset, &start, &end);
     if (end >= characterCount()) {
@@ -198,8 +206,9 @@ QRect HelpPageAccessible::characterRect(int offset) const
 int HelpPageAccessible::offsetAtPoint(const QPoint& point) const
 {
     const QPoint inside = page()->viewport()->mapFromGlobal(point);
-    if (!page()->viewport()->rect().contains(inside))
+    if (!page()->viewport()->rect().contains(inside)) {
         return -1;
+    }
     return page()->cursorForPosition(inside).position();
 }
 

@@ -10,9 +10,9 @@ class QWidget;
 namespace ui {
 
 enum class HelpCommand : unsigned {
-    Contents = 3,         // HELP_CONTENTS
-    HelpOnHelp = 4,       // HELP_HELPONHELP
-    PartialKey = 0x105,   // HELP_PARTIALKEY
+    Contents = 3,        // HELP_CONTENTS
+    HelpOnHelp = 4,      // HELP_HELPONHELP
+    PartialKey = 0x105,  // HELP_PARTIALKEY
 };
 
 class HelpService {

@@ -8,8 +8,8 @@ namespace ui {
 namespace {
 
 // Translated among the viewer window's texts, as the page belongs to it.
-const char* const kViewerHelp =
-    QT_TRANSLATE_NOOP("ui::HelpWindow",
+const char* const kViewerHelp = QT_TRANSLATE_NOOP(
+    "ui::HelpWindow",
     "<html><head><title>ヘルプの使い方</title>"
     "<style>body { font-size: 11pt; line-height: 140%; }"
     " h1 { font-size: 16pt; color: palette(text); } h2 { font-size: 13pt; color: palette(text); }"

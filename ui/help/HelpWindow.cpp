@@ -18,8 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ui/speech/Announcer.h"
 #include "ui/help/HelpFiles.h"
+#include "ui/speech/Announcer.h"
 
 namespace ui {
 
@@ -326,8 +326,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
     // Up and down in the typing place move through the keyword list.
     if (watched == filter_ && event->type() == QEvent::KeyPress && engine_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
-            || key == Qt::Key_PageDown) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             QCoreApplication::sendEvent(engine_->indexWidget(), event);
             return true;
         }

@@ -39,8 +39,7 @@ public:
     explicit QtHelpService(QStringList folders, maze::MessageBoxes* boxes = nullptr);
     ~QtHelpService() override;
 
-    void winHelp(QWidget* owner, const QString& file, HelpCommand command,
-                 const QString& keyword) override;
+    void winHelp(QWidget* owner, const QString& file, HelpCommand command, const QString& keyword) override;
 
     // The viewer's window once a call has opened it.
     HelpWindow* window() const { return window_; }

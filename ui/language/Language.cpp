@@ -17,7 +17,8 @@ Language gInForce = Language::Japanese;
 // Qt reports a name such as "ja", "ja-JP" or "en-Latn-US".
 bool isLanguage(const QString& name, QLatin1String code)
 {
-    return name == code || name.startsWith(code + QLatin1Char('-')) || name.startsWith(code + QLatin1Char('_'));
+    return name == code || name.startsWith(code + QLatin1Char('-'))
+           || name.startsWith(code + QLatin1Char('_'));
 }
 
 std::string translated(const char* context, const char* source)
@@ -46,9 +47,15 @@ Language chosenLanguage(const QStringList& uiLanguages)
     return Language::English;
 }
 
-Language systemLanguage() { return chosenLanguage(QLocale::system().uiLanguages()); }
+Language systemLanguage()
+{
+    return chosenLanguage(QLocale::system().uiLanguages());
+}
 
-Language languageInForce() { return gInForce; }
+Language languageInForce()
+{
+    return gInForce;
+}
 
 bool installLanguage(QCoreApplication& app, Language language)
 {
@@ -59,7 +66,8 @@ bool installLanguage(QCoreApplication& app, Language language)
     }
     // The application owns the translator, so it lives as long as the texts are used.
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral(":/i18n/dalvo_en.qm")) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(QStringLiteral(":/i18n/dalvo_en.qm"))
+        || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         gInForce = Language::Japanese;
         installQtTranslation(app);

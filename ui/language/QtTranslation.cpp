@@ -12,7 +12,8 @@ bool installQtTranslation(QCoreApplication& app, const QString& folder)
     const QString where = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     // The application owns the translator, so it lives as long as the texts are used.
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ja"), where) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(QStringLiteral("qtbase_ja"), where)
+        || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }

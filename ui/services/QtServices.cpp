@@ -1,6 +1,11 @@
 // Message boxes, event processing and the clock on Qt.
 #include "ui/services/QtServices.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -8,10 +13,6 @@
 #include <QMessageBox>
 #include <QTime>
 #include <QTimer>
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <thread>
 
 #include "ui/controls/WindowFit.h"
 

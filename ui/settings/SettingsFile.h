@@ -21,7 +21,7 @@ struct StoreFile {
     mode_t mode = 0;  // the file's permissions, owner and group, which the one
     uid_t owner = 0;  // that replaces it keeps
     gid_t group = 0;
-    QString target;   // the file itself, where the path is a link to it
+    QString target;  // the file itself, where the path is a link to it
 };
 
 // What is at the path. A named pipe, a device or a folder is never opened.

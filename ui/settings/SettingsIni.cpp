@@ -171,11 +171,20 @@ void unescape(const char* d, qsizetype& i, qsizetype to, QString& text)
     const char e = d[i + 1];
     i += 2;
     static constexpr std::array<std::pair<char, char>, 11> kEscapes{{
-        {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
-        {'v', '\v'}, {'"', '"'}, {'?', '?'}, {'\'', '\''}, {'\\', '\\'},
+        {'a', '\a'},
+        {'b', '\b'},
+        {'f', '\f'},
+        {'n', '\n'},
+        {'r', '\r'},
+        {'t', '\t'},
+        {'v', '\v'},
+        {'"', '"'},
+        {'?', '?'},
+        {'\'', '\''},
+        {'\\', '\\'},
     }};
-    const auto simple = std::find_if(kEscapes.begin(), kEscapes.end(),
-                                     [e](const auto& pair) { return pair.first == e; });
+    const auto simple =
+        std::find_if(kEscapes.begin(), kEscapes.end(), [e](const auto& pair) { return pair.first == e; });
     if (simple != kEscapes.end()) {
         text += QLatin1Char(simple->second);
     } else if (e == 'x' || (e >= '0' && e <= '7')) {
@@ -247,7 +256,7 @@ struct SectionLines {
     std::vector<std::pair<Line, QString>> keys;  // in the order of the file
     qsizetype firstHeaderEnd = -1;               // line end of the section's first header
     Line firstHeader;
-    QByteArray closing;                          // what the last line lacks at the end
+    QByteArray closing;  // what the last line lacks at the end
 };
 
 // What a line that runs to the end of the text needs there, so that it reads

@@ -32,8 +32,8 @@ bool isTheNamedFile(int fd, const QByteArray& name)
 {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0
-           && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
+           && held.st_ino == named.st_ino;
 }
 
 // 0 when the whole piece is written, else the error.
@@ -179,14 +179,12 @@ bool mayKeep(const Ownership& old)
 // and then takes the target's name in one step. The temporary file has one
 // fixed name: a save holds the lock, so one found there was left by a killed
 // save, and it is replaced.
-bool replaceFile(const QString& target, const Ownership& old, const std::vector<Piece>& pieces,
-                 QString& why)
+bool replaceFile(const QString& target, const Ownership& old, const std::vector<Piece>& pieces, QString& why)
 {
     const QByteArray name = QFile::encodeName(target);
     const QByteArray temporary = name + ".saving";
     ::unlink(temporary.constData());
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0666);
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         why = errorText(errno);
         return false;

@@ -2,10 +2,10 @@
 // replacement of the whole file in one step.
 #pragma once
 
-#include <sys/types.h>
-
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +52,6 @@ bool mayKeep(const Ownership& old);
 // or a kill at any moment, finds the old file or the new one, whole. The new
 // file has the old one's owner, group and permissions. False with the reason
 // when it could not be done.
-bool replaceFile(const QString& target, const Ownership& old, const std::vector<Piece>& pieces,
-                 QString& why);
+bool replaceFile(const QString& target, const Ownership& old, const std::vector<Piece>& pieces, QString& why);
 
 }  // namespace ui::store

@@ -3,11 +3,12 @@
 // something new.
 #include "ui/speech/Announcer.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <algorithm>
 
 #include "ui/controls/DesignedControls.h"
 

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-#include "ui/speech/Announcer.h"
 #include "ui/controls/DesignedControls.h"
+#include "ui/speech/Announcer.h"
 
 namespace ui {
 
@@ -22,30 +22,22 @@ struct ViewWords {
     const char* ahead;
 };
 constexpr std::array<ViewWords, maze::kViews.size()> kViewWords{{
-    {maze::View::Wall,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面は壁です"),
+    {maze::View::Wall, QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面は壁です"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は壁")},
-    {maze::View::Corridor,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "まっすぐ奥へ続く通路です"),
+    {maze::View::Corridor, QT_TRANSLATE_NOOP("ui::PlayNarrator", "まっすぐ奥へ続く通路です"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
-    {maze::View::Exit,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面に開いた出口（EXIT）があります"),
+    {maze::View::Exit, QT_TRANSLATE_NOOP("ui::PlayNarrator", "正面に開いた出口（EXIT）があります"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は開いた出口")},
     // The walking frames are never in front once a step is over.
-    {maze::View::WalkingFirst,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
+    {maze::View::WalkingFirst, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
-    {maze::View::WalkingSecond,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
+    {maze::View::WalkingSecond, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路を前へ歩いています"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路")},
-    {maze::View::OpeningRight,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。右に分かれ道があります"),
+    {maze::View::OpeningRight, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。右に分かれ道があります"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、右に分かれ道")},
-    {maze::View::OpeningLeft,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左に分かれ道があります"),
+    {maze::View::OpeningLeft, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左に分かれ道があります"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左に分かれ道")},
-    {maze::View::OpeningsBoth,
-     QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左右に分かれ道があります"),
+    {maze::View::OpeningsBoth, QT_TRANSLATE_NOOP("ui::PlayNarrator", "通路です。左右に分かれ道があります"),
      QT_TRANSLATE_NOOP("ui::PlayNarrator", "前は通路、左右に分かれ道")},
 }};
 
@@ -60,7 +52,10 @@ constexpr bool inViewOrder()
 }
 static_assert(inViewOrder(), "kViewWords lists the views in their order");
 
-const ViewWords& wordsOf(maze::View view) { return kViewWords[static_cast<std::size_t>(view)]; }
+const ViewWords& wordsOf(maze::View view)
+{
+    return kViewWords[static_cast<std::size_t>(view)];
+}
 
 // The words of each remark; a status heard again is the status itself.
 QString remarkWords(maze::Remark remark)
@@ -121,7 +116,10 @@ void PlayNarrator::stepShown()
     shownChanged();
 }
 
-void PlayNarrator::linePrinted(const QString& line) { announcer_.say(line); }
+void PlayNarrator::linePrinted(const QString& line)
+{
+    announcer_.say(line);
+}
 
 void PlayNarrator::remark(maze::Remark remark)
 {
@@ -171,8 +169,8 @@ std::optional<maze::View> PlayNarrator::frontView() const
 void PlayNarrator::updateViewDescriptions(std::optional<maze::View> front)
 {
     for (maze::View view : maze::kViews) {
-        setAccessibleDescriptionIfChanged(
-            c_.Image1[static_cast<int>(view)], view == front ? tr(wordsOf(view).description) : QString());
+        setAccessibleDescriptionIfChanged(c_.Image1[static_cast<int>(view)],
+                                          view == front ? tr(wordsOf(view).description) : QString());
     }
 }
 

@@ -3,14 +3,15 @@
 // closes leaves the keyboard with the main window.
 #include "ui/window/KeyRouting.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 #include "play/Game.h"
 #include "play/Services.h"
@@ -20,7 +21,11 @@ namespace ui {
 
 KeyRouter::KeyRouter(QWidget& window, maze::Game& game, maze::Clock& clock,
                      QLabel* const (&directionLabels)[4], std::function<void()> takeKeyboardBack)
-    : QObject(&window), window_(window), game_(game), clock_(clock), labels_(directionLabels),
+    : QObject(&window),
+      window_(window),
+      game_(game),
+      clock_(clock),
+      labels_(directionLabels),
       takeKeyboardBack_(std::move(takeKeyboardBack))
 {
     qApp->installEventFilter(this);
@@ -30,8 +35,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: return routeKey(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::MouseButtonPress:
-        return pressDirectionLabel(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonPress: return pressDirectionLabel(watched, static_cast<QMouseEvent*>(event));
     case QEvent::Hide: windowHidden(watched); return false;
     default: return false;
     }
@@ -43,8 +47,8 @@ bool KeyRouter::routeKey(QObject* watched, QKeyEvent* event)
 {
     // Whatever the window manager says is active, a key delivered to one of
     // the window's widgets is meant for the window.
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_ ||
-        QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_
+        || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
         return false;
     }
     // An untaken key climbs to the parents of its receiver; only its first
@@ -62,7 +66,8 @@ bool KeyRouter::routeKey(QObject* watched, QKeyEvent* event)
     }
     // The menu bar has the keyboard once F10 or Alt has opened it, while one
     // of its titles is lit: the arrows are for its menus then.
-    if (const auto* bar = qobject_cast<QMenuBar*>(receiver); bar != nullptr && bar->activeAction() != nullptr) {
+    if (const auto* bar = qobject_cast<QMenuBar*>(receiver);
+        bar != nullptr && bar->activeAction() != nullptr) {
         return false;
     }
     const int keyCode = virtualKeyCode(*event);
@@ -109,7 +114,8 @@ void KeyRouter::carryOut(const QKeyEvent& event)
     lags_[nextLag_] = startMs - static_cast<std::int64_t>(at);
     nextLag_ = (nextLag_ + 1) % lags_.size();
     lagsSeen_ = std::min(lagsSeen_ + 1, lags_.size());
-    const std::int64_t least = *std::min_element(lags_.begin(), lags_.begin() + static_cast<std::ptrdiff_t>(lagsSeen_));
+    const std::int64_t least =
+        *std::min_element(lags_.begin(), lags_.begin() + static_cast<std::ptrdiff_t>(lagsSeen_));
     const std::int64_t end = startMs + std::llround(seconds * 1000) - least;
     if (at < busyFrom_ || at >= busyUntil_) {
         busyFrom_ = at;
@@ -151,8 +157,8 @@ void KeyRouter::windowHidden(QObject* watched)
     // Once the window is fully gone, and unless another dialog or menu of the
     // game has the keyboard by then.
     QTimer::singleShot(0, this, [this] {
-        if (window_.isVisible() && QApplication::activeModalWidget() == nullptr &&
-            QApplication::activePopupWidget() == nullptr && takeKeyboardBack_) {
+        if (window_.isVisible() && QApplication::activeModalWidget() == nullptr
+            && QApplication::activePopupWidget() == nullptr && takeKeyboardBack_) {
             takeKeyboardBack_();
         }
     });

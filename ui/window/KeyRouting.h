@@ -18,7 +18,7 @@ class QWidget;
 namespace maze {
 class Clock;
 class Game;
-}
+}  // namespace maze
 
 namespace ui {
 
@@ -28,8 +28,8 @@ public:
     // takeKeyboardBack gives window the keyboard again; it is called after a
     // window of the game that belongs to it (a box, a dialog, the help, the
     // splash) has gone. The clock times the commands the keys give.
-    KeyRouter(QWidget& window, maze::Game& game, maze::Clock& clock,
-              QLabel* const (&directionLabels)[4], std::function<void()> takeKeyboardBack);
+    KeyRouter(QWidget& window, maze::Game& game, maze::Clock& clock, QLabel* const (&directionLabels)[4],
+              std::function<void()> takeKeyboardBack);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,22 +16,22 @@
 #include <QTimer>
 
 #include "model/Rounding.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/speech/Announcer.h"
 #include "ui/controls/Artwork.h"
 #include "ui/controls/DesignedControls.h"
-#include "ui/help/HelpService.h"
-#include "ui/window/KeyRouting.h"
-#include "ui/language/Language.h"
 #include "ui/controls/Layout.h"
+#include "ui/controls/Shapes.h"
+#include "ui/controls/WindowFit.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/help/HelpService.h"
+#include "ui/language/Language.h"
+#include "ui/settings/SettingsStore.h"
+#include "ui/speech/Announcer.h"
+#include "ui/speech/PlayNarrator.h"
+#include "ui/window/KeyRouting.h"
 #include "ui/window/MainWindowLayout.h"
 #include "ui/window/MapPanel.h"
 #include "ui/window/MenuKeyboard.h"
-#include "ui/speech/PlayNarrator.h"
 #include "ui/window/PrintPanel.h"
-#include "ui/settings/SettingsStore.h"
-#include "ui/controls/Shapes.h"
-#include "ui/controls/WindowFit.h"
 
 namespace ui {
 
@@ -43,10 +43,12 @@ constexpr const char* kHelpFile = "Dalvo.hlp";
 
 }  // namespace
 
-MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService& help,
-                       QWidget* parent)
+MainWindow::MainWindow(maze::Session& session, SettingsStore& store, HelpService& help, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(session), store_(store), help_(help), game_(session.attach(adapter_)),
+      session_(session),
+      store_(store),
+      help_(help),
+      game_(session.attach(adapter_)),
       endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Form1"));
@@ -257,8 +259,7 @@ void MainWindow::buildMenus()
         menu->setObjectName(QString::fromLatin1(design.name));
         c_.*design.menu = menu;
         for (const MenuEntry& entry : design.entries) {
-            place(entry.action != nullptr ? menu->addAction(layoutText(entry.caption))
-                                          : menu->addSeparator(),
+            place(entry.action != nullptr ? menu->addAction(layoutText(entry.caption)) : menu->addSeparator(),
                   entry);
         }
     };
@@ -293,9 +294,8 @@ void MainWindow::connectEvents()
         {c_.About_Help, HelpCommand::HelpOnHelp},
     };
     for (const auto& [action, command] : helpEntries) {
-        connect(action, &QAction::triggered, this, [this, helpFile, command = command] {
-            help_.winHelp(this, helpFile, command, QString());
-        });
+        connect(action, &QAction::triggered, this,
+                [this, helpFile, command = command] { help_.winHelp(this, helpFile, command, QString()); });
     }
     connect(c_.Info, &QAction::triggered, this, [this] {
         AboutBox about(game_, this);
@@ -304,8 +304,7 @@ void MainWindow::connectEvents()
     connect(c_.Command3, &QPushButton::clicked, this, [this] { game_.StepForward(); });
     connect(c_.Timer1, &QTimer::timeout, this, [this] { game_.ClockTick(); });
     // Keys reach the game before any control; presses on the direction labels too.
-    keys_ = new KeyRouter(*this, game_, session_.services().clock, c_.Label6,
-                          [this] { takeKeyboardBack(); });
+    keys_ = new KeyRouter(*this, game_, session_.services().clock, c_.Label6, [this] { takeKeyboardBack(); });
 }
 
 // Every view picture level with Image1(0) and centred under the view's title.

@@ -31,8 +31,7 @@ public:
     // Builds the window, attaches the session's game to it and runs the
     // window's creation steps (the settings are read into the session and the
     // colour applied); the window is shown by whoever created it.
-    MainWindow(maze::Session& session, SettingsStore& store, HelpService& help,
-               QWidget* parent = nullptr);
+    MainWindow(maze::Session& session, SettingsStore& store, HelpService& help, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     maze::GameState& state() { return session_.state(); }
@@ -44,7 +43,6 @@ public:
     // What ending the program does once the settings are written and the game
     // is abandoned; by default it quits the application at once.
     void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
-
 
     // Menu commands.
     void exitCommand();      // FIN "終了"

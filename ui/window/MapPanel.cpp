@@ -2,14 +2,15 @@
 // by pixel into a kept image.
 #include "ui/window/MapPanel.h"
 
-#include <QApplication>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
 
 #include "ui/controls/Layout.h"
 
@@ -30,7 +31,8 @@ int pixelOf(double v)
 // The place of a map pixel in a list of them, row by row.
 std::size_t indexOf(const QImage& image, int x, int y)
 {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())
+           + static_cast<std::size_t>(x);
 }
 
 // Where the device block of a line's map pixel begins: centred on the map
@@ -73,9 +75,15 @@ void MapPanel::clear()
     update();
 }
 
-void MapPanel::setLineStyle(maze::LineStyle style) { style_ = style; }
+void MapPanel::setLineStyle(maze::LineStyle style)
+{
+    style_ = style;
+}
 
-void MapPanel::setLineWidth(int width) { lineWidth_ = std::max(1, width); }
+void MapPanel::setLineWidth(int width)
+{
+    lineWidth_ = std::max(1, width);
+}
 
 void MapPanel::plot(int x, int y, maze::Ink ink)
 {
@@ -134,8 +142,7 @@ void MapPanel::drawLine(double x1, double y1, double x2, double y2, maze::Ink in
 void MapPanel::fillBox(int x1, int y1, int x2, int y2, maze::Rgb colour)
 {
     // Both corners belong to the box, whichever way round they are given.
-    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                    QPoint(std::max(x1, x2), std::max(y1, y2)));
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     syncImage();
     for (QImage* image : {&image_, &ground_}) {
         QPainter painter(image);
@@ -186,7 +193,10 @@ void MapPanel::paintEvent(QPaintEvent* event)
     painter.drawImage(area.topLeft(), deviceCopy_);
 }
 
-void MapPanel::touched(const QRect& pixels) { stale_ |= pixels; }
+void MapPanel::touched(const QRect& pixels)
+{
+    stale_ |= pixels;
+}
 
 // The map at the screen's density. Every device pixel takes the colour of
 // the map pixel its centre lies in, as far as the boxes and the background
@@ -197,8 +207,8 @@ void MapPanel::touched(const QRect& pixels) { stale_ |= pixels; }
 // was drawn since the last paint is copied again.
 void MapPanel::syncDeviceCopy(const QRect& area, const QTransform& toDevice) const
 {
-    const bool sameGrid = deviceCopy_.size() == area.size() && deviceArea_ == area &&
-                          deviceTransform_ == toDevice;
+    const bool sameGrid =
+        deviceCopy_.size() == area.size() && deviceArea_ == area && deviceTransform_ == toDevice;
     if (!sameGrid) {
         deviceCopy_ = QImage(area.size(), QImage::Format_RGB32);
         deviceArea_ = area;
@@ -238,13 +248,13 @@ void MapPanel::placeBlocks(const QRect& area, const QTransform& toDevice) const
                        std::max(1, static_cast<int>(std::lround(toDevice.m22()))));
     blockColumn_.resize(static_cast<std::size_t>(image_.width()));
     for (int x = 0; x < image_.width(); ++x) {
-        blockColumn_[static_cast<std::size_t>(x)] = blockStart(x, toDevice.dx(), toDevice.m11(),
-                                                               blockSize_.width(), area.left(), area.width());
+        blockColumn_[static_cast<std::size_t>(x)] =
+            blockStart(x, toDevice.dx(), toDevice.m11(), blockSize_.width(), area.left(), area.width());
     }
     blockRow_.resize(static_cast<std::size_t>(image_.height()));
     for (int y = 0; y < image_.height(); ++y) {
-        blockRow_[static_cast<std::size_t>(y)] = blockStart(y, toDevice.dy(), toDevice.m22(),
-                                                            blockSize_.height(), area.top(), area.height());
+        blockRow_[static_cast<std::size_t>(y)] =
+            blockStart(y, toDevice.dy(), toDevice.m22(), blockSize_.height(), area.top(), area.height());
     }
 }
 
@@ -283,7 +293,8 @@ void MapPanel::drawLineBlocks(const QRect& part) const
             if (!line(x, y)) {
                 continue;
             }
-            const QPoint corner(blockColumn_[static_cast<std::size_t>(x)], blockRow_[static_cast<std::size_t>(y)]);
+            const QPoint corner(blockColumn_[static_cast<std::size_t>(x)],
+                                blockRow_[static_cast<std::size_t>(y)]);
             QRect block(corner, blockSize_);
             if (line(x + 1, y)) {
                 block.setRight(std::max(block.right(), blockColumn_[static_cast<std::size_t>(x) + 1] - 1));
@@ -316,12 +327,13 @@ void MapPanel::syncImage() const
         painter.drawImage(0, 0, from);
         return to;
     };
-    std::vector<bool> onLine(static_cast<std::size_t>(wanted.width()) * static_cast<std::size_t>(wanted.height()));
+    std::vector<bool> onLine(static_cast<std::size_t>(wanted.width())
+                             * static_cast<std::size_t>(wanted.height()));
     const QSize kept = image_.size().boundedTo(wanted);
     for (int y = 0; y < kept.height(); ++y) {
         for (int x = 0; x < kept.width(); ++x) {
-            onLine[static_cast<std::size_t>(y) * static_cast<std::size_t>(wanted.width()) +
-                   static_cast<std::size_t>(x)] = onLine_[indexOf(image_, x, y)];
+            onLine[static_cast<std::size_t>(y) * static_cast<std::size_t>(wanted.width())
+                   + static_cast<std::size_t>(x)] = onLine_[indexOf(image_, x, y)];
         }
     }
     image_ = resized(image_);

@@ -3,11 +3,12 @@
 // any screen scale, every line as wide as every other.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QTransform>
 #include <QWidget>
-#include <vector>
 
 #include "model/Canvas.h"
 

@@ -61,8 +61,8 @@ void MenuKeyboard::openFirstMenu()
 
 bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &bar_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == &bar_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         // Once the bar has dealt with it.
         QTimer::singleShot(0, this, &MenuKeyboard::giveKeyboardBack);
     }

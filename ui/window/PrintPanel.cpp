@@ -69,7 +69,8 @@ public:
     {
         const QString all = panel()->text();
         const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
-        const qsizetype end = endOffset < 0 ? all.size() : std::clamp<qsizetype>(endOffset, start, all.size());
+        const qsizetype end =
+            endOffset < 0 ? all.size() : std::clamp<qsizetype>(endOffset, start, all.size());
         return all.mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(panel()->text().size()); }
@@ -136,7 +137,10 @@ QStringList PrintPanel::lines() const
     return result;
 }
 
-QString PrintPanel::text() const { return lines().join(QLatin1Char('\n')); }
+QString PrintPanel::text() const
+{
+    return lines().join(QLatin1Char('\n'));
+}
 
 bool PrintPanel::outsideWindow() const
 {

@@ -10,9 +10,9 @@
 #include "model/Assert.h"
 #include "ui/controls/DesignedControls.h"
 #include "ui/controls/Layout.h"
+#include "ui/speech/PlayNarrator.h"
 #include "ui/window/MainWindowLayout.h"
 #include "ui/window/MapPanel.h"
-#include "ui/speech/PlayNarrator.h"
 #include "ui/window/PrintPanel.h"
 
 namespace ui {
@@ -49,7 +49,10 @@ QLabel* WindowAdapter::captionLabel(maze::Caption caption) const
     return nullptr;
 }
 
-QLabel* WindowAdapter::view(maze::View view) const { return at(c_.Image1, static_cast<int>(view)); }
+QLabel* WindowAdapter::view(maze::View view) const
+{
+    return at(c_.Image1, static_cast<int>(view));
+}
 
 QLabel* WindowAdapter::marker(maze::Marker marker) const
 {
@@ -167,13 +170,25 @@ void WindowAdapter::setMapVisible(bool visible)
     c_.Picture1->setVisible(visible);
 }
 
-maze::Canvas& WindowAdapter::map() { return *c_.Picture1; }
+maze::Canvas& WindowAdapter::map()
+{
+    return *c_.Picture1;
+}
 
-void WindowAdapter::setMapFrameVisible(bool visible) { c_.Shape1->setVisible(visible); }
+void WindowAdapter::setMapFrameVisible(bool visible)
+{
+    c_.Shape1->setVisible(visible);
+}
 
-int WindowAdapter::exitLabelHeight() const { return c_.Label1[1]->height(); }
+int WindowAdapter::exitLabelHeight() const
+{
+    return c_.Label1[1]->height();
+}
 
-void WindowAdapter::moveExitLabel(int left, int top) { c_.Label1[1]->move(left, top); }
+void WindowAdapter::moveExitLabel(int left, int top)
+{
+    c_.Label1[1]->move(left, top);
+}
 
 void WindowAdapter::setMarkerVisible(maze::Marker which, bool visible)
 {
@@ -210,14 +225,26 @@ void WindowAdapter::repaintMarker(maze::Marker which)
     }
 }
 
-maze::TextPanel& WindowAdapter::messagePanel() { return *c_.Picture5; }
+maze::TextPanel& WindowAdapter::messagePanel()
+{
+    return *c_.Picture5;
+}
 
-maze::TextPanel& WindowAdapter::depthDumpPanel() { return *c_.Picture2; }
+maze::TextPanel& WindowAdapter::depthDumpPanel()
+{
+    return *c_.Picture2;
+}
 
-maze::TextPanel& WindowAdapter::wallDumpPanel() { return *c_.Picture3; }
+maze::TextPanel& WindowAdapter::wallDumpPanel()
+{
+    return *c_.Picture3;
+}
 
 // Nothing is ever drawn on the position panel; its labels are controls.
-void WindowAdapter::clearPositionPanel() { c_.Picture4->update(); }
+void WindowAdapter::clearPositionPanel()
+{
+    c_.Picture4->update();
+}
 
 void WindowAdapter::setClockRunning(bool running)
 {

@@ -4,6 +4,12 @@
 // process (this program, started again with --play) that brings the real windows up through
 // the game's own start, reaches its state and says "ready"; then the end comes. The settings
 // in force must be in TNV.ini and the status 0.
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,18 +23,12 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 
-#include <csignal>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <functional>
-
 #include "play/Game.h"
 #include "tests/fakes/FakeHelp.h"
 #include "tests/fakes/Services.h"
 #include "ui/app/GameProgram.h"
-#include "ui/window/MainWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ QList<int> storedSettings(const QString& path)
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QStringLiteral("DALVO"));
     QList<int> values;
-    for (const char* key : kKeys)
+    for (const char* key : kKeys) {
         values << file.value(QLatin1String(key), -1).toInt();
+    }
     return values;
 }
 
@@ -66,10 +67,10 @@ void stepToDepth(ui::MainWindow& window, int depth)
 {
     const maze::GameState& s = window.state();
     const maze::Maze& m = window.maze();
-    const int code = m.Cell[s.PosY - 1][s.PosX] == depth ? 0
-        : m.Cell[s.PosY + 1][s.PosX] == depth            ? 1
-        : m.Cell[s.PosY][s.PosX - 1] == depth            ? 2
-                                                         : 3;
+    const int code = m.Cell[s.PosY - 1][s.PosX] == depth   ? 0
+                     : m.Cell[s.PosY + 1][s.PosX] == depth ? 1
+                     : m.Cell[s.PosY][s.PosX - 1] == depth ? 2
+                                                           : 3;
     for (int index = 0; index < maze::kCommandCount; ++index) {
         if (maze::Game::TurnHeading(m.Heading, index) == code) {
             window.game().TurnCommand(index, 0);
@@ -88,8 +89,9 @@ int depthHere(ui::MainWindow& window)
 void walkOut(ui::MainWindow& window)
 {
     const maze::GameState& s = window.state();
-    for (int steps = 0; steps < 10000 && !(s.PosX == s.Xn && s.PosY == s.Yn); ++steps)
+    for (int steps = 0; steps < 10000 && !(s.PosX == s.Xn && s.PosY == s.Yn); ++steps) {
         stepToDepth(window, depthHere(window) + 1);
+    }
     stepToDepth(window, -99);  // no neighbour has it: the step goes east
 }
 
@@ -97,8 +99,9 @@ void walkOut(ui::MainWindow& window)
 // key does.
 void keepWalking(ui::MainWindow& window, int step = 0)
 {
-    if (!window.game().running())
+    if (!window.game().running()) {
         return;
+    }
     stepToDepth(window, depthHere(window) + (step % 2 == 0 ? 1 : -1));
     QTimer::singleShot(0, &window, [&window, step] { keepWalking(window, step + 1); });
 }
@@ -121,14 +124,15 @@ void changeWithoutOk(ui::MainWindow& window)
 void reachState(ui::MainWindow& window, const QString& state, const std::function<void()>& end)
 {
     maze::GameState& s = window.state();
-    std::int16_t* const values[] = {&s.Xn, &s.Yn, &s.SepFlag, &s.ColorFlag, &s.LdispFlag,
-                                    &s.PointKazu};
-    for (qsizetype i = 0; i < kInForce.size(); ++i)
+    std::int16_t* const values[] = {&s.Xn, &s.Yn, &s.SepFlag, &s.ColorFlag, &s.LdispFlag, &s.PointKazu};
+    for (qsizetype i = 0; i < kInForce.size(); ++i) {
         *values[i] = static_cast<std::int16_t>(kInForce[i]);
+    }
     const auto readyThenEnd = [end] {
         say("ready");
-        if (end)
+        if (end) {
             QTimer::singleShot(50, end);
+        }
     };
     if (state == "idle") {
         readyThenEnd();
@@ -148,16 +152,18 @@ void reachState(ui::MainWindow& window, const QString& state, const std::functio
     } else {
         // Each of these waits in a dialog's own event loop.
         QTimer::singleShot(0, &window, [&window, state, readyThenEnd] {
-            if (state == "settings")
+            if (state == "settings") {
                 changeWithoutOk(window);
+            }
             readyThenEnd();
         });
-        if (state == "settings")
+        if (state == "settings") {
             triggerMenu(window, "Set_Data");
-        else if (state == "about")
+        } else if (state == "about") {
             triggerMenu(window, "Info");
-        else if (state == "exit box")
+        } else if (state == "exit box") {
             triggerMenu(window, "FIN");
+        }
     }
 }
 
@@ -167,11 +173,12 @@ void reachState(ui::MainWindow& window, const QString& state, const std::functio
 void keepData(ui::MainWindow& window)
 {
     QGuiApplicationPrivate::instance()->commitData();
-    QList<int> stored = storedSettings(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
-                                           .filePath(QStringLiteral("TNV.ini")));
+    QList<int> stored =
+        storedSettings(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("TNV.ini")));
     std::printf("kept");
-    for (int value : stored)
+    for (int value : stored) {
         std::printf(" %d", value);
+    }
     std::printf(window.isVisible() ? ", going on\n" : ", gone\n");
     std::fflush(stdout);
 }
@@ -187,10 +194,12 @@ std::function<void()> ownEnd(const QString& ending, ui::MainWindow& window)
             QCoreApplication::sendEvent(qApp, &die);
         };
     }
-    if (ending.startsWith("session saved"))
+    if (ending.startsWith("session saved")) {
         return [&window] { keepData(window); };
-    if (ending == "quit")
+    }
+    if (ending == "quit") {
         return [] { QCoreApplication::quit(); };
+    }
     return {};
 }
 
@@ -205,17 +214,18 @@ int playInChild(int argc, char** argv)
     maze::testing::FakeBoxes boxes;
     // The goal's box comes just before the replay, whose waits then take the end.
     boxes.onShow = [&end](const maze::testing::Box& box) {
-        if (box.text.rfind("GOAL", 0) != 0)
+        if (box.text.rfind("GOAL", 0) != 0) {
             return;
+        }
         say("ready");
-        if (end)
+        if (end) {
             QTimer::singleShot(50, end);
+        }
     };
     maze::testing::SteppingClock splashClock(36000, 1);
     // The exit command's box is the real one, waiting for an answer.
-    ui::GameProgram program({.splashClock = &splashClock,
-                             .help = &help,
-                             .boxes = state == "exit box" ? nullptr : &boxes});
+    ui::GameProgram program(
+        {.splashClock = &splashClock, .help = &help, .boxes = state == "exit box" ? nullptr : &boxes});
     program.catchEndSignals();
     if (state == "start") {
         // Before the splash has even been shown.
@@ -226,8 +236,9 @@ int playInChild(int argc, char** argv)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ui::MainWindow* window = program.mainWindow();
-        if (reached || window == nullptr || !window->isVisible())
+        if (reached || window == nullptr || !window->isVisible()) {
             return;
+        }
         reached = true;
         poll.stop();
         end = ownEnd(ending, *window);
@@ -246,8 +257,9 @@ void writeSettings(const QString& path, const QList<int>& values)
 {
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QStringLiteral("DALVO"));
-    for (qsizetype i = 0; i < values.size(); ++i)
+    for (qsizetype i = 0; i < values.size(); ++i) {
         file.setValue(QLatin1String(kKeys[i]), values[i]);
+    }
 }
 
 // The signals an ending sends, in their order.
@@ -255,10 +267,12 @@ QList<int> signalsOf(const QString& ending)
 {
     QList<int> found;
     for (const QString& name : ending.split(QLatin1Char(' '))) {
-        if (const int signal = name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP
-                               : name == "INT"               ? SIGINT
-                                                             : 0)
+        if (const int signal = name == "TERM"  ? SIGTERM
+                               : name == "HUP" ? SIGHUP
+                               : name == "INT" ? SIGINT
+                                               : 0) {
             found << signal;
+        }
     }
     return found;
 }
@@ -279,19 +293,30 @@ void ProgramEndTest::savedAtEveryEnd_data()
     // A signal's name, "logout", "quit", "session saved" and then a signal's name, or a signal
     // the child sends itself.
     QTest::addColumn<QString>("ending");
-    QTest::addColumn<bool>("saved");      // the values in force written, else the file untouched
+    QTest::addColumn<bool>("saved");  // the values in force written, else the file untouched
 
     const struct {
         const char* state;
         const char* ending;
         bool saved;
     } rows[] = {
-        {"idle", "TERM", true},         {"idle", "HUP", true},        {"idle", "INT", true},
-        {"game", "TERM", true},         {"game", "HUP", true},        {"walk", "TERM", true},
-        {"settings", "TERM", true},     {"settings", "HUP", true},    {"replay", "TERM", true},
-        {"replay", "HUP", true},        {"exit box", "TERM", true},   {"about", "HUP", true},
-        {"idle", "logout", true},       {"settings", "logout", true}, {"replay", "logout", true},
-        {"game", "quit", true},         {"about", "quit", true},
+        {"idle", "TERM", true},
+        {"idle", "HUP", true},
+        {"idle", "INT", true},
+        {"game", "TERM", true},
+        {"game", "HUP", true},
+        {"walk", "TERM", true},
+        {"settings", "TERM", true},
+        {"settings", "HUP", true},
+        {"replay", "TERM", true},
+        {"replay", "HUP", true},
+        {"exit box", "TERM", true},
+        {"about", "HUP", true},
+        {"idle", "logout", true},
+        {"settings", "logout", true},
+        {"replay", "logout", true},
+        {"game", "quit", true},
+        {"about", "quit", true},
         {"game", "session saved, TERM", true},
         // A logout's SIGTERM and SIGHUP, sent together.
         {"game", "TERM HUP", true},
@@ -323,17 +348,18 @@ void ProgramEndTest::savedAtEveryEnd()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kPlayArgument), state, ending});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kPlayArgument), state, ending});
     QVERIFY(child.waitForStarted());
     // What the child says before the end comes from here.
     const QByteArray cue = ending.startsWith("session saved") ? "going on\n" : "ready\n";
     QByteArray out;
-    while (!out.contains(cue) && child.waitForReadyRead(30000))
+    while (!out.contains(cue) && child.waitForReadyRead(30000)) {
         out += child.readAllStandardOutput();
+    }
     QVERIFY2(out.contains(cue), (out + child.readAllStandardError()).constData());
-    for (const int signal : signalsOf(ending))
+    for (const int signal : signalsOf(ending)) {
         QCOMPARE(::kill(static_cast<pid_t>(child.processId()), signal), 0);
+    }
     if (!child.waitForFinished(30000)) {
         child.kill();
         child.waitForFinished();
@@ -347,8 +373,9 @@ void ProgramEndTest::savedAtEveryEnd()
     QCOMPARE(storedSettings(path), saved ? kInForce : kInFile);
     // Asked to keep its data, the game writes the settings at once and goes on until the
     // end comes.
-    if (ending == "logout" || ending.startsWith("session saved"))
+    if (ending == "logout" || ending.startsWith("session saved")) {
         QVERIFY2(out.contains("kept 5 5 3 2 0 0, going on\n"), out.constData());
+    }
     if (!saved) {
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
@@ -372,8 +399,9 @@ void ProgramEndTest::sameSignalAgainEndsStuckProgram()
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kPlayArgument), QStringLiteral("stuck"), QStringLiteral("")});
     QByteArray out;
-    while (!out.contains("ready\n") && child.waitForReadyRead(30000))
+    while (!out.contains("ready\n") && child.waitForReadyRead(30000)) {
         out += child.readAllStandardOutput();
+    }
     QVERIFY(out.contains("ready\n"));
     const auto pid = static_cast<pid_t>(child.processId());
     QCOMPARE(::kill(pid, SIGTERM), 0);
@@ -385,8 +413,9 @@ void ProgramEndTest::sameSignalAgainEndsStuckProgram()
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], kPlayArgument) == 0)
+    if (argc == 4 && std::strcmp(argv[1], kPlayArgument) == 0) {
         return playInChild(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     ProgramEndTest test;
     return QTest::qExec(&test, argc, argv);

@@ -8,7 +8,10 @@
 
 namespace {
 
-QImage pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage pixels(const QPixmap& pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 QImage resource(const QString& file)
 {
@@ -25,10 +28,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 8; ++i) {
             QTest::addRow("view%d", i) << QStringLiteral("view%1").arg(i) << QSize(200, 200);
-        for (int i = 0; i < 4; ++i)
+        }
+        for (int i = 0; i < 4; ++i) {
             QTest::addRow("seal%d", i) << QStringLiteral("seal%1").arg(i) << QSize(32, 32);
+        }
         QTest::newRow("no such picture") << QStringLiteral("view8") << QSize(0, 0);
     }
 
@@ -96,7 +101,8 @@ private slots:
         seal->setGeometry(0, 0, 32, 32);
         ui::setArtworkWhenShown(seal, QStringLiteral("seal1"));
         QVERIFY(seal->pixmap().isNull());
-        const QImage grabbed = window.grab(QRect(0, 0, 32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage grabbed =
+            window.grab(QRect(0, 0, 32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage picture = resource(QStringLiteral("seal1.png"));
         QCOMPARE(pixels(seal->pixmap()), picture);
         // Points inside the seal, where the picture is opaque and the grab

@@ -2,20 +2,21 @@
 // room for its whole glyphs: drawn without the control's clip, no ink of it
 // falls outside the control's inner area, at the scales of high-density
 // screens and in the faces that stand in for the designed ones.
+#include <cmath>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
-#include <memory>
 
-#include "ui/dialogs/AboutBox.h"
-#include "ui/language/Language.h"
-#include "ui/controls/Layout.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/controls/WindowColours.h"
 #include "tests/ui/MainWindowRig.h"
+#include "ui/controls/Layout.h"
+#include "ui/controls/WindowColours.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/language/Language.h"
 
 using namespace maze::testing;
 
@@ -34,23 +35,29 @@ constexpr int kGrowth = 12;
 // The sides a caption keeps its place from, as the control aligns it.
 Qt::Alignment anchorOf(const QWidget& control)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         return label->alignment();
-    if (qobject_cast<const QPushButton*>(&control) != nullptr)
+    }
+    if (qobject_cast<const QPushButton*>(&control) != nullptr) {
         return Qt::AlignCenter;
-    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
         return group->alignment() | Qt::AlignTop;
+    }
     return Qt::AlignLeft | Qt::AlignVCenter;  // option buttons and check boxes
 }
 
 QString captionOf(const QWidget& control)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
         return button->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
         return group->title();
+    }
     return {};
 }
 
@@ -72,12 +79,13 @@ void hideCaption(QWidget& control)
 
 void restoreCaption(QWidget& control, const QString& caption, const QPalette& colours)
 {
-    if (auto* label = qobject_cast<QLabel*>(&control))
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
         button->setText(caption);
-    else
+    } else {
         control.setPalette(colours);
+    }
 }
 
 // The control alone at a scale, grown by the margins, on a white ground; its
@@ -98,8 +106,8 @@ QImage renderGrown(QWidget& control, const QMargins& grown, qreal scale)
 
 bool differs(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) > 16 || std::abs(qGreen(a) - qGreen(b)) > 16 ||
-           std::abs(qBlue(a) - qBlue(b)) > 16;
+    return std::abs(qRed(a) - qRed(b)) > 16 || std::abs(qGreen(a) - qGreen(b)) > 16
+           || std::abs(qBlue(a) - qBlue(b)) > 16;
 }
 
 // Where the caption's glyphs lie outside the control's inner area, drawn
@@ -121,8 +129,8 @@ QString glyphsOutside(QWidget& control, qreal scale)
     restoreCaption(control, caption, colours);
 
     const auto* label = qobject_cast<const QLabel*>(&control);
-    const QRect inner = (label != nullptr ? label->contentsRect() : control.rect())
-                            .translated(grown.left(), grown.top());
+    const QRect inner =
+        (label != nullptr ? label->contentsRect() : control.rect()).translated(grown.left(), grown.top());
     const QRect allowed(QPoint(static_cast<int>(std::floor(inner.left() * scale)),
                                static_cast<int>(std::floor(inner.top() * scale))),
                         QPoint(static_cast<int>(std::ceil((inner.right() + 1) * scale)) - 1,
@@ -133,30 +141,42 @@ QString glyphsOutside(QWidget& control, qreal scale)
         for (int x = 0; x < with.width(); ++x) {
             if (differs(with.pixel(x, y), without.pixel(x, y))) {
                 ink |= QRect(x, y, 1, 1);
-                if (!allowed.contains(x, y))
+                if (!allowed.contains(x, y)) {
                     outside |= QRect(x, y, 1, 1);
+                }
             }
         }
     }
-    if (ink.isEmpty())
+    if (ink.isEmpty()) {
         return QStringLiteral("%1 \"%2\": no ink at all").arg(control.objectName(), caption);
-    if (outside.isEmpty())
+    }
+    if (outside.isEmpty()) {
         return {};
+    }
     return QStringLiteral("%1 \"%2\": ink %3,%4-%5,%6 outside %7,%8-%9,%10")
         .arg(control.objectName(), caption)
-        .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-        .arg(allowed.left()).arg(allowed.top()).arg(allowed.right()).arg(allowed.bottom());
+        .arg(ink.left())
+        .arg(ink.top())
+        .arg(ink.right())
+        .arg(ink.bottom())
+        .arg(allowed.left())
+        .arg(allowed.top())
+        .arg(allowed.right())
+        .arg(allowed.bottom());
 }
 
 // The second faces of the game's substitutions, for a machine without the first.
 QString secondStandIn(const QString& family)
 {
-    if (family == ui::faceName(ui::Face::Mincho) || family == ui::faceName(ui::Face::PMincho))
+    if (family == ui::faceName(ui::Face::Mincho) || family == ui::faceName(ui::Face::PMincho)) {
         return QStringLiteral("IPAexMincho");
-    if (family == ui::faceName(ui::Face::Gothic))
+    }
+    if (family == ui::faceName(ui::Face::Gothic)) {
         return QStringLiteral("IPAexGothic");
-    if (family == ui::faceName(ui::Face::Times))
+    }
+    if (family == ui::faceName(ui::Face::Times)) {
         return QStringLiteral("IPAPMincho");
+    }
     return family;
 }
 
@@ -167,13 +187,15 @@ void useSecondStandIns(QWidget& top)
     for (QWidget* control : controls) {
         QFont font = control->font();
         const QString family = secondStandIn(font.family());
-        if (family == font.family())
+        if (family == font.family()) {
             continue;
+        }
         font.setFamily(family);
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             ui::setCaptionFont(label, font);
-        else
+        } else {
             control->setFont(font);
+        }
     }
 }
 
@@ -181,8 +203,9 @@ QList<QWidget*> captionedControls(QWidget& top)
 {
     QList<QWidget*> found;
     for (QWidget* control : top.findChildren<QWidget*>()) {
-        if (control->window() == &top && !captionOf(*control).isEmpty())
+        if (control->window() == &top && !captionOf(*control).isEmpty()) {
             found.append(control);
+        }
     }
     return found;
 }
@@ -236,15 +259,17 @@ private slots:
             owned = std::make_unique<ui::AboutBox>(window_->game(), window_.get());
             top = owned.get();
         }
-        if (secondFaces)
+        if (secondFaces) {
             useSecondStandIns(*top);
+        }
         const QList<QWidget*> controls = captionedControls(*top);
         QVERIFY(controls.size() >= 3);
         QStringList faults;
         for (QWidget* control : controls) {
             const QString fault = glyphsOutside(*control, scale);
-            if (!fault.isEmpty())
+            if (!fault.isEmpty()) {
                 faults.append(fault);
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }

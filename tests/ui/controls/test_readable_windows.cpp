@@ -2,21 +2,22 @@
 // dark palette and at the scale of the screen (the program runs once more at
 // 1.5 and once under a dark style): every caption contrasts with its ground
 // and every outline shows its four edges.
-#include <QPointer>
-#include <QStyle>
-#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "ui/dialogs/AboutBox.h"
-#include "ui/services/QtServices.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/controls/Shapes.h"
-#include "ui/dialogs/SplashWindow.h"
-#include "tests/ui/MainWindowRig.h"
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+
 #include "tests/fakes/DevicePixels.h"
+#include "tests/ui/MainWindowRig.h"
+#include "ui/controls/Shapes.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/SplashWindow.h"
+#include "ui/services/QtServices.h"
 
 using namespace maze::testing;
 
@@ -64,9 +65,11 @@ struct Shot {
 QRgb groundOf(const QImage& image, const QRect& area)
 {
     std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             ++counts[image.pixel(x, y)];
+        }
+    }
     return std::max_element(counts.begin(), counts.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
@@ -78,12 +81,16 @@ QRgb groundAround(const QImage& image, const QRect& area, int band)
 {
     std::map<QRgb, int> counts;
     const QRect outer = area.adjusted(-band, -band, band, band) & image.rect();
-    for (int y = outer.top(); y <= outer.bottom(); ++y)
-        for (int x = outer.left(); x <= outer.right(); ++x)
-            if (!area.contains(x, y))
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!area.contains(x, y)) {
                 ++counts[image.pixel(x, y)];
-    if (counts.empty())
+            }
+        }
+    }
+    if (counts.empty()) {
         return image.pixel(area.topLeft());
+    }
     return std::max_element(counts.begin(), counts.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
@@ -137,14 +144,15 @@ OutlineForm formOf(const QWidget& outline, const QString& window)
 
 bool near(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 8;
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8
+           && std::abs(qBlue(a) - qBlue(b)) <= 8;
 }
 
 void addSchemes(const std::function<void(const char* scheme)>& rows)
 {
-    for (const char* scheme : {"scheme in use", "dark palette"})
+    for (const char* scheme : {"scheme in use", "dark palette"}) {
         rows(scheme);
+    }
 }
 
 }  // namespace
@@ -157,8 +165,9 @@ private:
 
     void useScheme(const QString& scheme)
     {
-        if (scheme == QStringLiteral("dark palette"))
+        if (scheme == QStringLiteral("dark palette")) {
             QApplication::setPalette(darkPalette());
+        }
     }
 
     // The window the row names, shown, with something in every caption.
@@ -175,15 +184,17 @@ private:
         } else if (which == QStringLiteral("settings")) {
             ui::SettingsDialog* dialog = settingsDialog();
             dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
+            if (!QTest::qWaitForWindowExposed(dialog)) {
                 return nullptr;
+            }
             return dialog;
         } else {
             return window_.get();
         }
         owned->show();
-        if (!QTest::qWaitForWindowExposed(owned.get()))
+        if (!QTest::qWaitForWindowExposed(owned.get())) {
             return nullptr;
+        }
         return owned.get();
     }
 
@@ -195,10 +206,12 @@ private slots:
         // A style asked for by name must be the one in use, or the run would
         // prove nothing about it.
         const QByteArray style = qgetenv("QT_STYLE_OVERRIDE");
-        if (!style.isEmpty())
-            QVERIFY2(QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive) == 0,
+        if (!style.isEmpty()) {
+            QVERIFY2(QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive)
+                         == 0,
                      qPrintable(QStringLiteral("the style %1 is not in use; is it installed?")
                                     .arg(QString::fromLatin1(style))));
+        }
     }
     void init() { resetRig(); }
     void cleanup()
@@ -214,18 +227,21 @@ private slots:
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
-        const char* const mainCaptions[] = {
-            "Label3(0)", "Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)", "Label3(5)",
-            "Label3(7)", "Label6(0)", "Label6(2)", "Label7(0)", "Label7(1)", "Label7(2)",
-            "Label8(0)", "Label8(1)", "Label1(0)", "Label1(1)", "Label2(1)", "Label2(3)",
-            "Label4(0)", "Label4(1)", "Label5",    "Picture5"};
+        const char* const mainCaptions[] = {"Label3(0)", "Label3(1)", "Label3(2)", "Label3(3)", "Label3(4)",
+                                            "Label3(5)", "Label3(7)", "Label6(0)", "Label6(2)", "Label7(0)",
+                                            "Label7(1)", "Label7(2)", "Label8(0)", "Label8(1)", "Label1(0)",
+                                            "Label1(1)", "Label2(1)", "Label2(3)", "Label4(0)", "Label4(1)",
+                                            "Label5",    "Picture5"};
         addSchemes([&](const char* scheme) {
-            for (const char* name : mainCaptions)
+            for (const char* name : mainCaptions) {
                 QTest::addRow("%s: main window %s", scheme, name) << scheme << "main" << name;
-            for (const char* name : {"Label1_0", "Label1_1", "Label1_3"})
+            }
+            for (const char* name : {"Label1_0", "Label1_1", "Label1_3"}) {
                 QTest::addRow("%s: settings %s", scheme, name) << scheme << "settings" << name;
-            for (const char* name : {"Label1_0", "Label1_1", "Label2"})
+            }
+            for (const char* name : {"Label1_0", "Label1_1", "Label2"}) {
                 QTest::addRow("%s: About box %s", scheme, name) << scheme << "about" << name;
+            }
         });
     }
 
@@ -262,10 +278,11 @@ private slots:
             }
         }
         // Enough of the strokes, not a stray pixel.
-        QVERIFY2(readable >= 6, qPrintable(QStringLiteral("%1 pixels of at least 4.5 : 1 on %2, the best %3 : 1")
-                                               .arg(readable)
-                                               .arg(QColor(ground).name())
-                                               .arg(best, 0, 'f', 2)));
+        QVERIFY2(readable >= 6,
+                 qPrintable(QStringLiteral("%1 pixels of at least 4.5 : 1 on %2, the best %3 : 1")
+                                .arg(readable)
+                                .arg(QColor(ground).name())
+                                .arg(best, 0, 'f', 2)));
     }
 
     // The outlines of every window, on every ground the window can have.
@@ -277,9 +294,10 @@ private slots:
         QTest::addColumn<QString>("name");
         addSchemes([&](const char* scheme) {
             for (const char* flag : {"0", "1", "2", "4"}) {
-                for (const char* name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6"})
+                for (const char* name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6"}) {
                     QTest::addRow("%s: main window %s, colour %s", scheme, name, flag)
                         << scheme << "main" << flag << name;
+                }
             }
             // clang-format off
             for (const char* name : {"Shape1", "Shape2", "Shape3"}) {
@@ -317,7 +335,8 @@ private slots:
         if (outline != top) {
             const QRgb ground = groundAround(shot.image, area, 3 * thick);
             QVERIFY2(contrast(form.ink, ground) >= 3.0,
-                     qPrintable(QStringLiteral("%1 on %2").arg(QColor(form.ink).name(), QColor(ground).name())));
+                     qPrintable(
+                         QStringLiteral("%1 on %2").arg(QColor(form.ink).name(), QColor(ground).name())));
         }
 
         // Along the straight run of each edge, leaving the corners out; the
@@ -347,9 +366,10 @@ private slots:
                 }
                 inked += ink ? 1 : 0;
             }
-            QVERIFY2(inked * 10 >= edge.length,
-                     qPrintable(QStringLiteral("%1 edge: %2 of %3 pixels drawn")
-                                    .arg(QLatin1String(edge.side)).arg(inked).arg(edge.length)));
+            QVERIFY2(inked * 10 >= edge.length, qPrintable(QStringLiteral("%1 edge: %2 of %3 pixels drawn")
+                                                               .arg(QLatin1String(edge.side))
+                                                               .arg(inked)
+                                                               .arg(edge.length)));
         }
     }
 };

@@ -1,23 +1,24 @@
 // Outlines and the overhead map at the scales of high-density screens: every
 // outline keeps its four edges and the map stays sharp, drawn on whole device
 // pixels without smoothing.
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include <QApplication>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
 #include <QtTest>
-#include <cmath>
-#include <memory>
-#include <vector>
 
-#include "ui/dialogs/AboutBox.h"
-#include "ui/window/MapPanel.h"
-#include "ui/services/QtServices.h"
-#include "ui/controls/Shapes.h"
-#include "ui/dialogs/SplashWindow.h"
 #include "tests/fakes/DevicePixels.h"
 #include "tests/fakes/MapInks.h"
 #include "tests/fakes/Services.h"
+#include "ui/controls/Shapes.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SplashWindow.h"
+#include "ui/services/QtServices.h"
+#include "ui/window/MapPanel.h"
 
 namespace {
 
@@ -41,13 +42,17 @@ QImage renderAt(QWidget& widget, qreal scale)
     return image;
 }
 
-bool dark(QRgb pixel) { return qGray(pixel) < 128; }
+bool dark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
 
 void addScales()
 {
     QTest::addColumn<qreal>("scale");
-    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         QTest::newRow(qPrintable(QStringLiteral("%1").arg(scale))) << scale;
+    }
 }
 
 }  // namespace
@@ -92,7 +97,10 @@ private slots:
             const QRect area = deviceInside(shape->geometry(), scale);
             const QPoint middle = area.center();
             const QString where = QStringLiteral("outline at %1,%2 %3x%4")
-                                      .arg(shape->x()).arg(shape->y()).arg(shape->width()).arg(shape->height());
+                                      .arg(shape->x())
+                                      .arg(shape->y())
+                                      .arg(shape->width())
+                                      .arg(shape->height());
             // Each edge is there, the designed pixel times the scale thick.
             for (int i = 0; i < edge; ++i) {
                 QVERIFY2(dark(image.pixel(middle.x(), area.top() + i)), qPrintable(where + " top"));
@@ -130,8 +138,9 @@ private slots:
         const int border = static_cast<int>(std::floor(3 * scale));
         auto inkWithin = [&](QPoint from, QPoint step) {
             for (int i = 0; i < border; ++i) {
-                if (dark(image.pixel(from + i * step)))
+                if (dark(image.pixel(from + i * step))) {
                     return true;
+                }
             }
             return false;
         };
@@ -149,8 +158,9 @@ private slots:
         QTest::addColumn<qreal>("scale");
         QTest::addColumn<QString>("window");
         for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-            for (const char* window : {"about", "splash"})
+            for (const char* window : {"about", "splash"}) {
                 QTest::addRow("%s at %g", window, scale) << scale << QString::fromLatin1(window);
+            }
         }
     }
 
@@ -227,9 +237,11 @@ private slots:
         // in every row, the same rows in every column.
         auto inkColumns = [&](int y) {
             QList<int> xs;
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (image.pixel(x, y) == mapPen(map).rgb())
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) == mapPen(map).rgb()) {
                     xs.append(x);
+                }
+            }
             return xs;
         };
         const int rowOfWall = static_cast<int>(std::floor(7.5 * scale));
@@ -238,8 +250,10 @@ private slots:
         QVERIFY(first.size() <= static_cast<int>(std::ceil(scale)));
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const QList<int> xs = inkColumns(y);
-            if (std::abs(y - rowOfWall) > static_cast<int>(std::ceil(scale)) && y < static_cast<int>(std::floor(31.5 * scale)) - 2)
+            if (std::abs(y - rowOfWall) > static_cast<int>(std::ceil(scale))
+                && y < static_cast<int>(std::floor(31.5 * scale)) - 2) {
                 QCOMPARE(xs, first);
+            }
         }
     }
 
@@ -261,15 +275,21 @@ private slots:
         map->setGeometry(279, 21, columns * cell, rows * cell);
         map->clear();
         map->fillBox(3 * cell + 2, 2 * cell + 2, 4 * cell - 2, 3 * cell - 2, 0x0080FF);
-        for (int x = 0; x <= columns; ++x)
-            map->drawLine(std::min(x * cell, columns * cell - 1), 0, std::min(x * cell, columns * cell - 1), rows * cell, maze::Ink::Pen);
-        for (int y = 0; y <= rows; ++y)
-            map->drawLine(0, std::min(y * cell, rows * cell - 1), columns * cell, std::min(y * cell, rows * cell - 1), maze::Ink::Pen);
+        for (int x = 0; x <= columns; ++x) {
+            map->drawLine(std::min(x * cell, columns * cell - 1), 0, std::min(x * cell, columns * cell - 1),
+                          rows * cell, maze::Ink::Pen);
+        }
+        for (int y = 0; y <= rows; ++y) {
+            map->drawLine(0, std::min(y * cell, rows * cell - 1), columns * cell,
+                          std::min(y * cell, rows * cell - 1), maze::Ink::Pen);
+        }
         // Walls opened, each from one pixel past its end.
-        for (int x = 1; x < columns; x += 2)
+        for (int x = 1; x < columns; x += 2) {
             map->drawLine((x - 1) * cell + 1, 3 * cell, x * cell, 3 * cell, maze::Ink::Eraser);
-        for (int y = 1; y < rows; y += 2)
+        }
+        for (int y = 1; y < rows; y += 2) {
             map->drawLine(4 * cell, (y - 1) * cell + 1, 4 * cell, y * cell, maze::Ink::Eraser);
+        }
         map->setLineStyle(maze::LineStyle::Dotted);
         const double middle = cell / 2.0;
         map->drawLine(middle, middle, 6 * cell + middle, middle, maze::Ink::Pen);
@@ -280,17 +300,20 @@ private slots:
 
         const QImage logical = map->image();
         const auto inked = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < logical.width() && y < logical.height() && logical.pixel(x, y) == pen;
+            return x >= 0 && y >= 0 && x < logical.width() && y < logical.height()
+                   && logical.pixel(x, y) == pen;
         };
         // The run of ink on the device through the centre of a map pixel.
         const auto run = [&](int x, int y, QPoint step) {
             const QPoint centre(static_cast<int>(std::floor((map->x() + x + 0.5) * scale)),
                                 static_cast<int>(std::floor((map->y() + y + 0.5) * scale)));
             int length = image.pixel(centre) == pen ? 1 : 0;
-            for (QPoint p = centre + step; image.rect().contains(p) && image.pixel(p) == pen; p += step)
+            for (QPoint p = centre + step; image.rect().contains(p) && image.pixel(p) == pen; p += step) {
                 ++length;
-            for (QPoint p = centre - step; image.rect().contains(p) && image.pixel(p) == pen; p -= step)
+            }
+            for (QPoint p = centre - step; image.rect().contains(p) && image.pixel(p) == pen; p -= step) {
                 ++length;
+            }
             return length;
         };
         // Across every wall where no other line runs beside it or crosses it
@@ -302,12 +325,13 @@ private slots:
         int dots = 0;
         for (int y = 0; y < logical.height(); ++y) {
             for (int x = 0; x < logical.width(); ++x) {
-                if (!inked(x, y))
+                if (!inked(x, y)) {
                     continue;
+                }
                 const bool sides = inked(x - 1, y) || inked(x + 1, y);
                 const bool ends = inked(x, y - 1) || inked(x, y + 1);
-                const bool corners = inked(x - 1, y - 1) || inked(x + 1, y - 1) || inked(x - 1, y + 1) ||
-                                     inked(x + 1, y + 1);
+                const bool corners =
+                    inked(x - 1, y - 1) || inked(x + 1, y - 1) || inked(x - 1, y + 1) || inked(x + 1, y + 1);
                 if (!sides && !ends && !corners) {
                     ++widths[run(x, y, {1, 0})];
                     ++widths[run(x, y, {0, 1})];
@@ -327,10 +351,13 @@ private slots:
                  qPrintable(QStringLiteral("device widths of the lines and dots, with their counts: %1")
                                 .arg(QDebug::toString(widths))));
         // The box is there, whole, and only the lines cross its border.
-        const QRect box = deviceInside(QRect(map->x() + 3 * cell + 2, map->y() + 2 * cell + 2, cell - 3, cell - 3), scale);
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x)
+        const QRect box =
+            deviceInside(QRect(map->x() + 3 * cell + 2, map->y() + 2 * cell + 2, cell - 3, cell - 3), scale);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
                 QCOMPARE(QColor(image.pixel(x, y)), QColor(0xFF, 0x80, 0x00));
+            }
+        }
     }
 
     // A part of the map painted again (as when one line of the replay is
@@ -343,10 +370,12 @@ private slots:
         ui::MapPanel map(nullptr);
         map.resize(47, 33);
         map.clear();
-        for (int x = 0; x < 47; x += 5)
+        for (int x = 0; x < 47; x += 5) {
             map.drawLine(x, 0, x, 33, maze::Ink::Pen);
-        for (int y = 1; y < 33; y += 4)
+        }
+        for (int y = 1; y < 33; y += 4) {
             map.drawLine(0, y, 47, y, maze::Ink::Pen);
+        }
         const QImage whole = renderAt(map, scale);
         for (const QRect part : {QRect(13, 5, 9, 11), QRect(1, 1, 3, 3), QRect(30, 17, 17, 16)}) {
             QImage image(whole.size(), QImage::Format_RGB32);

@@ -1,6 +1,8 @@
 // The fixed windows made larger by the window system, offscreen: full screen
 // shows the designed contents centred at their size, and the normal state
 // gives back the designed window, fixed and unchanged.
+#include <memory>
+
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -9,13 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
-#include <memory>
 
 #include "tests/fakes/Services.h"
-#include "ui/dialogs/AboutBox.h"
 #include "ui/controls/Layout.h"
-#include "ui/dialogs/SettingsDialog.h"
 #include "ui/controls/WindowFit.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SettingsDialog.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ private:
 
     std::unique_ptr<QWidget> make(const QString& kind)
     {
-        if (kind == QLatin1String("main"))
+        if (kind == QLatin1String("main")) {
             return mainLikeWindow();
+        }
         if (kind == QLatin1String("box")) {
             auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("迷路"),
                                                      QStringLiteral("迷路を終了します。"),
@@ -61,8 +63,9 @@ private:
             ui::keepDesignedSize(box.get());
             return box;
         }
-        if (kind == QLatin1String("settings"))
+        if (kind == QLatin1String("settings")) {
             return std::make_unique<ui::SettingsDialog>(state_, colours_, boxes_);
+        }
         return std::make_unique<ui::AboutBox>(ui::AboutBox::MapToggle{});
     }
 
@@ -79,11 +82,15 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("control");
-        QTest::newRow("laid out, as the main window") << "main" << "client";
-        QTest::newRow("placed controls, settings dialog") << "settings" << "Command1_1";
-        QTest::newRow("placed controls, About box") << "about" << "Command1";
+        QTest::newRow("laid out, as the main window") << "main"
+                                                      << "client";
+        QTest::newRow("placed controls, settings dialog") << "settings"
+                                                          << "Command1_1";
+        QTest::newRow("placed controls, About box") << "about"
+                                                    << "Command1";
         // Qt's box fixes its own size each time its layout changes.
-        QTest::newRow("Qt's message box") << "box" << "qt_msgbox_buttonbox";
+        QTest::newRow("Qt's message box") << "box"
+                                          << "qt_msgbox_buttonbox";
     }
 
     void fullScreenCentresTheDesignedWindow()
@@ -100,8 +107,7 @@ private slots:
         window->showFullScreen();
         const QSize screen = window->screen()->geometry().size();
         QTRY_COMPARE(window->size(), screen);
-        const QPoint half((screen.width() - designed.width()) / 2,
-                          (screen.height() - designed.height()) / 2);
+        const QPoint half((screen.width() - designed.width()) / 2, (screen.height() - designed.height()) / 2);
         QTRY_COMPARE(placeIn(window.get(), control), before.translated(half));
 
         window->showNormal();

@@ -3,18 +3,19 @@
 // keys sent where the keyboard focus is.
 #pragma once
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QtTest>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "ui/dialogs/SettingsDialog.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
 #include "tests/fakes/Services.h"
+#include "ui/dialogs/SettingsDialog.h"
 
 namespace maze::testing {
 
@@ -22,14 +23,8 @@ using Shown = Box;
 
 class FakeColours : public ui::WindowColours {
 public:
-    void setBackgroundColour(std::optional<maze::Rgb> colour) override
-    {
-        background.push_back(colour);
-    }
-    void setLabel1TextColour(int index, maze::Rgb colour) override
-    {
-        text.push_back({index, colour});
-    }
+    void setBackgroundColour(std::optional<maze::Rgb> colour) override { background.push_back(colour); }
+    void setLabel1TextColour(int index, maze::Rgb colour) override { text.push_back({index, colour}); }
     std::vector<std::optional<maze::Rgb>> background;
     std::vector<std::pair<int, maze::Rgb>> text;
 };
@@ -43,8 +38,9 @@ template <typename T>
 T* control(QWidget& dialog, const QString& name)
 {
     T* found = dialog.findChild<T*>(name);
-    if (!found)
+    if (!found) {
         qFatal("no control %s", qPrintable(name));
+    }
     return found;
 }
 
@@ -73,18 +69,20 @@ inline QPushButton* command(QWidget& d, int i)
 inline void typeInto(QWidget* widget, const QString& text)
 {
     for (QChar ch : text) {
-        if (ch.unicode() < 128)
+        if (ch.unicode() < 128) {
             QTest::keyClick(widget, static_cast<char>(ch.unicode()));
-        else
+        } else {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
 }
 
 inline int checkedIndex(QWidget& d, QRadioButton* (*button)(QWidget&, int), int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (button(d, i)->isChecked())
+        if (button(d, i)->isChecked()) {
             return i;
+        }
     }
     return -1;
 }
@@ -106,8 +104,9 @@ protected:
         auto dialog = makeDialog();
         dialog->show();
         dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog.get()))
+        if (!QTest::qWaitForWindowActive(dialog.get())) {
             qFatal("the dialog never became active");
+        }
         return dialog;
     }
 
@@ -128,8 +127,9 @@ protected:
     static QString pressAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr)
+        if (focus == nullptr) {
             return QStringLiteral("(none)");
+        }
         QTest::keyClick(focus, key, modifiers);
         return focusName();
     }

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/dialogs/AboutBox.h"
-#include "ui/controls/Layout.h"
 #include "tests/fakes/GameRig.h"
+#include "ui/controls/Layout.h"
+#include "ui/dialogs/AboutBox.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ui::installFontSubstitutions();
-    }
+    void initTestCase() { ui::installFontSubstitutions(); }
 
     void layout()
     {
@@ -50,8 +47,7 @@ private slots:
         const QLabel* image = about.findChild<QLabel*>("Image1");
         QCOMPARE(image->geometry(), ui::twipsRect(180, 1152, 384, 384));
         QVERIFY(!image->pixmap().isNull());
-        QCOMPARE(about.findChild<QPushButton*>("Command1")->geometry(),
-                 ui::twipsRect(1692, 1764, 1575, 315));
+        QCOMPARE(about.findChild<QPushButton*>("Command1")->geometry(), ui::twipsRect(1692, 1764, 1575, 315));
 
         // The author line: two lines that fit inside its box.
         const QLabel* author = about.findChild<QLabel*>("Label2");
@@ -59,8 +55,9 @@ private slots:
         const QStringList lines = author->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         const QFontMetrics metrics(author->font());
-        for (const QString& line : lines)
+        for (const QString& line : lines) {
             QVERIFY2(metrics.horizontalAdvance(line) <= author->width(), qPrintable(line));
+        }
         QVERIFY(2 * metrics.lineSpacing() <= author->height());
     }
 
@@ -93,8 +90,9 @@ private slots:
             QCloseEvent close;
             QCoreApplication::sendEvent(about.windowHandle(), &close);
             closed = !about.isVisible();
-            if (!closed)
+            if (!closed) {
                 about.reject();
+            }
         });
         QCOMPARE(about.exec(), int(QDialog::Accepted));
         QVERIFY(closed);
@@ -111,18 +109,15 @@ private slots:
         QTest::newRow("right, Ctrl+Alt") << Qt::RightButton << ctrlAlt << true << true;
         QTest::newRow("right, Ctrl+Alt, Meta ignored")
             << Qt::RightButton << (ctrlAlt | Qt::MetaModifier) << true << true;
-        QTest::newRow("right, Ctrl+Alt, keypad key") << Qt::RightButton
-                                                    << (ctrlAlt | Qt::KeypadModifier) << true
-                                                    << true;
+        QTest::newRow("right, Ctrl+Alt, keypad key")
+            << Qt::RightButton << (ctrlAlt | Qt::KeypadModifier) << true << true;
         QTest::newRow("right, Shift+Ctrl+Alt")
             << Qt::RightButton << (ctrlAlt | Qt::ShiftModifier) << true << false;
-        QTest::newRow("right, Ctrl") << Qt::RightButton
-                                     << Qt::KeyboardModifiers(Qt::ControlModifier) << true
+        QTest::newRow("right, Ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << true
                                      << false;
-        QTest::newRow("right, Alt") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier)
-                                    << true << false;
-        QTest::newRow("right alone") << Qt::RightButton << Qt::KeyboardModifiers() << true
-                                     << false;
+        QTest::newRow("right, Alt") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier) << true
+                                    << false;
+        QTest::newRow("right alone") << Qt::RightButton << Qt::KeyboardModifiers() << true << false;
         QTest::newRow("left, Ctrl+Alt") << Qt::LeftButton << ctrlAlt << true << false;
         QTest::newRow("middle, Ctrl+Alt") << Qt::MiddleButton << ctrlAlt << true << false;
         QTest::newRow("back button, Ctrl+Alt") << Qt::BackButton << ctrlAlt << true << false;
@@ -151,8 +146,9 @@ private slots:
         QTest::mouseRelease(author, button, modifiers, QPoint(20, 10));
         QCOMPARE(g.window.c.picture1Visible, false);
         QCOMPARE(int(g.state.MapFlag), 0);
-        if (toggles)
+        if (toggles) {
             QCOMPARE(std::make_pair(g.window.c.label1Left, g.window.c.label1Top), std::make_pair(639, 360));
+        }
     }
 
     void pressesElsewhereInTheBoxDoNothing()
@@ -163,8 +159,7 @@ private slots:
             QTest::mousePress(about.findChild<QWidget*>(name), Qt::RightButton,
                               Qt::ControlModifier | Qt::AltModifier, QPoint(5, 5));
         }
-        QTest::mousePress(&about, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier,
-                          QPoint(5, 5));
+        QTest::mousePress(&about, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, QPoint(5, 5));
         QCOMPARE(g.window.c.picture1Visible, false);
         QCOMPARE(int(g.state.MapFlag), 0);
     }
@@ -181,12 +176,10 @@ private slots:
         QTest::newRow("middle with Ctrl") << Qt::MiddleButton << M(Qt::ControlModifier) << 4 << 2;
         QTest::newRow("right with Alt") << Qt::RightButton << M(Qt::AltModifier) << 2 << 4;
         QTest::newRow("left with all three")
-            << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 1
-            << 7;
+            << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 1 << 7;
         QTest::newRow("Meta and keypad play no part")
             << Qt::RightButton
-            << (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier)
-            << 2 << 6;
+            << (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier) << 2 << 6;
         QTest::newRow("a button the game has no code for")
             << Qt::ExtraButton1 << M(Qt::ControlModifier) << 0 << 0;
     }
@@ -200,10 +193,11 @@ private slots:
         std::vector<std::pair<int, int>> calls;
         ui::AboutBox about([&](int b, int s) { calls.emplace_back(b, s); });
         QTest::mousePress(about.findChild<QLabel*>("Label2"), button, modifiers, QPoint(30, 20));
-        if (buttonCode == 0)
+        if (buttonCode == 0) {
             QVERIFY(calls.empty());
-        else
+        } else {
             QCOMPARE(calls, (std::vector<std::pair<int, int>>{{buttonCode, shift}}));
+        }
     }
 };
 

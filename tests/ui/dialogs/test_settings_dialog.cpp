@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/ui/dialogs/SettingsDialogRig.h"
 #include "ui/controls/Layout.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "tests/ui/dialogs/SettingsDialogRig.h"
 
 using namespace maze::testing;
 
@@ -21,10 +21,7 @@ class SettingsDialogTest : public QObject, public SettingsDialogRig {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ui::installFontSubstitutions();
-    }
+    void initTestCase() { ui::installFontSubstitutions(); }
 
     void init() { resetRig(); }
 
@@ -51,8 +48,9 @@ private slots:
             QVERIFY(!command(*dialog, i)->isDefault());
         }
         // Every control lies inside the dialog.
-        for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(dialog->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        }
     }
 
     // Only OK and CANCEL end the dialog: a close from the window system is refused.
@@ -149,13 +147,10 @@ private slots:
         QTest::addColumn<int>("applied");
         QTest::newRow("system") << 0 << std::optional<maze::Rgb>() << maze::Rgb(0) << 0;
         QTest::newRow("white") << 1 << std::optional<maze::Rgb>(0xFFFFFF) << maze::Rgb(0) << 1;
-        QTest::newRow("black") << 2 << std::optional<maze::Rgb>(0x000000) << maze::Rgb(0xFFFFFF)
-                               << 2;
+        QTest::newRow("black") << 2 << std::optional<maze::Rgb>(0x000000) << maze::Rgb(0xFFFFFF) << 2;
         QTest::newRow("light cyan") << 3 << std::optional<maze::Rgb>(0xFFFF80) << maze::Rgb(0) << 3;
-        QTest::newRow("light green") << 4 << std::optional<maze::Rgb>(0x80FF80) << maze::Rgb(0)
-                                     << 4;
-        QTest::newRow("light yellow") << 5 << std::optional<maze::Rgb>(0x80FFFF) << maze::Rgb(0)
-                                      << 5;
+        QTest::newRow("light green") << 4 << std::optional<maze::Rgb>(0x80FF80) << maze::Rgb(0) << 4;
+        QTest::newRow("light yellow") << 5 << std::optional<maze::Rgb>(0x80FFFF) << maze::Rgb(0) << 5;
         // A stored colour the dialog does not know leaves SYSTEM selected.
         QTest::newRow("unknown colour") << 9 << std::optional<maze::Rgb>() << maze::Rgb(0) << 0;
     }
@@ -210,7 +205,7 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<int>("colour");
-        QTest::addColumn<int>("focus");     // size field holding the focus, or -1
+        QTest::addColumn<int>("focus");      // size field holding the focus, or -1
         QTest::addColumn<QString>("press");  // "click", "action" (accessibility) or "mouse"
         QTest::addColumn<int>("sep");
         QTest::addColumn<int>("xn");
@@ -315,13 +310,16 @@ private slots:
         // The colour is applied on every path, the fallback included.
         QCOMPARE(colours_.background.size(), std::size_t(1));
         std::vector<Shown> messages;
-        if (leaveCheck)
+        if (leaveCheck) {
             messages.insert(messages.end(), {kSizeRange, kSizeSetTo5});
-        if (fallback)
+        }
+        if (fallback) {
             messages.insert(messages.end(), {kSizeRange, kBothSetTo5});
+        }
         QCOMPARE(boxes_.shown, messages);
-        if (focus >= 0 && leaveCheck)
+        if (focus >= 0 && leaveCheck) {
             QCOMPARE(sizeField(*dialog, focus)->text(), QStringLiteral("5"));
+        }
     }
 
     // CANCEL, and the close button that a window manager may draw although
@@ -354,8 +352,9 @@ private slots:
                 QCoreApplication::sendEvent(dialog->windowHandle(), &close);
                 closed = !dialog->isVisible();
             }
-            if (dialog->isVisible())
+            if (dialog->isVisible()) {
                 command(*dialog, 1)->click();
+            }
         });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
         QVERIFY(closed);

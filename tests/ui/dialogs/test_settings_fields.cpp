@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "tests/ui/dialogs/SettingsDialogRig.h"
 #include "ui/controls/Layout.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "tests/ui/dialogs/SettingsDialogRig.h"
 
 using namespace maze::testing;
 
@@ -17,15 +17,13 @@ class SettingsFieldsTest : public QObject, public SettingsDialogRig {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ui::installFontSubstitutions();
-    }
+    void initTestCase() { ui::installFontSubstitutions(); }
 
     void init() { resetRig(); }
 
     void typingIntoASizeField_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::newRow("two digits") << "42" << "42";
@@ -35,6 +33,7 @@ private slots:
         QTest::newRow("sign and blank") << "- 7" << "7";
         QTest::newRow("point") << "5.5" << "55";
         QTest::newRow("full-width digit") << "３4" << "4";
+        // clang-format on
     }
 
     void typingIntoASizeField()
@@ -65,12 +64,14 @@ private slots:
 
     void pastingKeepsTheFieldToDigits_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("text");
         QTest::newRow("digits") << "42" << "42";
         QTest::newRow("digits and letters") << "4x" << "";
         QTest::newRow("negative") << "-5" << "";
         QTest::newRow("too long") << "123" << "12";
+        // clang-format on
     }
 
     void pastingKeepsTheFieldToDigits()
@@ -82,10 +83,11 @@ private slots:
         for (bool byKey : {false, true}) {
             QLineEdit* field = sizeField(*dialog, byKey ? 1 : 0);
             field->clear();
-            if (byKey)
+            if (byKey) {
                 QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-            else
+            } else {
                 field->paste();
+            }
             QTEST(field->text(), "text");
         }
     }
@@ -124,6 +126,7 @@ private slots:
 
     void leavingASizeField_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("messages");
@@ -134,6 +137,7 @@ private slots:
         QTest::newRow("largest") << "60" << "60" << false;
         QTest::newRow("just too large") << "61" << "5" << true;
         QTest::newRow("empty") << "" << "" << false;
+        // clang-format on
     }
 
     void leavingASizeField()
@@ -151,13 +155,14 @@ private slots:
             QTest::keyClick(field, Qt::Key_Tab);
             QTRY_VERIFY(!field->hasFocus());
             QTEST(field->text(), "text");
-            QCOMPARE(boxes_.shown, (messages ? std::vector<Shown>{kSizeRange, kSizeSetTo5}
-                                             : std::vector<Shown>{}));
+            QCOMPARE(boxes_.shown,
+                     (messages ? std::vector<Shown>{kSizeRange, kSizeSetTo5} : std::vector<Shown>{}));
         }
     }
 
     void theCheckpointField_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("message");
@@ -169,6 +174,7 @@ private slots:
         QTest::newRow("a sign") << "-" << "-" << false << 0;
         QTest::newRow("second digit refused") << "23" << "2" << false << 2;
         QTest::newRow("deleted") << "" << "0" << false << 0;
+        // clang-format on
     }
 
     void theCheckpointField()
@@ -180,10 +186,11 @@ private slots:
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, typed);
-        if (typed.isEmpty())
+        if (typed.isEmpty()) {
             QCOMPARE(field->text(), QString());
-        else
+        } else {
             QTEST(field->text(), "text");
+        }
         QCOMPARE(boxes_.shown, message ? std::vector<Shown>{kPointRange} : std::vector<Shown>{});
 
         command(*dialog, 0)->click();

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/ui/dialogs/SettingsDialogRig.h"
 #include "ui/controls/Layout.h"
 #include "ui/dialogs/SettingsDialog.h"
-#include "tests/ui/dialogs/SettingsDialogRig.h"
 
 using namespace maze::testing;
 
@@ -19,10 +19,7 @@ class SettingsKeyboardTest : public QObject, public SettingsDialogRig {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ui::installFontSubstitutions();
-    }
+    void initTestCase() { ui::installFontSubstitutions(); }
 
     void init() { resetRig(); }
 
@@ -37,8 +34,10 @@ private slots:
         const QStringList tail{"Check1", "Command1_0", "Command1_1"};
         auto stops = [&](const QString& size, bool free, int colour) {
             QStringList all{size};
-            if (free)
-                all << "Text1_0" << "Text1_1";
+            if (free) {
+                all << "Text1_0"
+                    << "Text1_1";
+            }
             return all << "Text2" << QStringLiteral("Option2_%1").arg(colour) << tail;
         };
         QTest::newRow("8 X 8, SYSTEM") << 0 << 0 << stops("Option1_0", false, 0);
@@ -64,12 +63,14 @@ private slots:
         // The dialog opens on its first stop.
         QCOMPARE(focusName(), stops.front());
         QStringList forward;
-        for (int i = 0; i < stops.size(); ++i)
+        for (int i = 0; i < stops.size(); ++i) {
             forward << pressAtFocus(Qt::Key_Tab);
+        }
         QCOMPARE(forward, stops.mid(1) << stops.front());
         QStringList backward;
-        for (int i = 0; i < stops.size(); ++i)
+        for (int i = 0; i < stops.size(); ++i) {
             backward << pressAtFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
         QCOMPARE(backward, QStringList(stops.rbegin(), stops.rend()));
         // Walking changed nothing: FREE's valid sizes pass their leave check in silence.
         QVERIFY(boxes_.shown.empty());
@@ -89,22 +90,18 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("xn");
         const int down = Qt::Key_Down, up = Qt::Key_Up, left = Qt::Key_Left, right = Qt::Key_Right;
-        QTest::newRow("size down twice") << 0 << 0 << "Option1_0" << QList<int>{down, down}
-                                         << "Option1_2" << 20;
-        QTest::newRow("size down to FREE") << 2 << 0 << "Option1_2" << QList<int>{down}
-                                           << "Option1_3" << 5;
-        QTest::newRow("size up round to FREE") << 0 << 0 << "Option1_0" << QList<int>{up}
-                                               << "Option1_3" << 5;
-        QTest::newRow("size right round from FREE") << 3 << 0 << "Option1_3" << QList<int>{right}
-                                                    << "Option1_0" << 8;
-        QTest::newRow("size left back to FREE") << 3 << 0 << "Option1_3"
-                                                << QList<int>{left, down} << "Option1_3" << 30;
-        QTest::newRow("colour right") << 0 << 1 << "Option2_1" << QList<int>{right}
-                                      << "Option2_2" << 8;
-        QTest::newRow("colour left round") << 0 << 0 << "Option2_0" << QList<int>{left}
-                                           << "Option2_5" << 8;
-        QTest::newRow("colour right round") << 0 << 5 << "Option2_5" << QList<int>{right, right}
-                                            << "Option2_1" << 8;
+        QTest::newRow("size down twice")
+            << 0 << 0 << "Option1_0" << QList<int>{down, down} << "Option1_2" << 20;
+        QTest::newRow("size down to FREE") << 2 << 0 << "Option1_2" << QList<int>{down} << "Option1_3" << 5;
+        QTest::newRow("size up round to FREE") << 0 << 0 << "Option1_0" << QList<int>{up} << "Option1_3" << 5;
+        QTest::newRow("size right round from FREE")
+            << 3 << 0 << "Option1_3" << QList<int>{right} << "Option1_0" << 8;
+        QTest::newRow("size left back to FREE")
+            << 3 << 0 << "Option1_3" << QList<int>{left, down} << "Option1_3" << 30;
+        QTest::newRow("colour right") << 0 << 1 << "Option2_1" << QList<int>{right} << "Option2_2" << 8;
+        QTest::newRow("colour left round") << 0 << 0 << "Option2_0" << QList<int>{left} << "Option2_5" << 8;
+        QTest::newRow("colour right round")
+            << 0 << 5 << "Option2_5" << QList<int>{right, right} << "Option2_1" << 8;
     }
 
     void arrowsChooseInAnOptionGroup()
@@ -120,8 +117,9 @@ private slots:
         state_.Yn = 30;
         state_.ColorFlag = static_cast<std::int16_t>(colour);
         auto dialog = shownDialog();
-        for (int tab = 0; tab < 12 && focusName() != start; ++tab)
+        for (int tab = 0; tab < 12 && focusName() != start; ++tab) {
             pressAtFocus(Qt::Key_Tab);
+        }
         QCOMPARE(focusName(), start);
         for (int key : keys) {
             pressAtFocus(static_cast<Qt::Key>(key));
@@ -163,16 +161,20 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("name");
-        QTest::newRow("X") << "Text1_0" << "迷路の大きさ X";
-        QTest::newRow("Y") << "Text1_1" << "迷路の大きさ Y";
-        QTest::newRow("checkpoints") << "Text2" << "チェックポイント数";
+        QTest::newRow("X") << "Text1_0"
+                           << "迷路の大きさ X";
+        QTest::newRow("Y") << "Text1_1"
+                           << "迷路の大きさ Y";
+        QTest::newRow("checkpoints") << "Text2"
+                                     << "チェックポイント数";
     }
 
     void everyFieldHasAnAccessibleName()
     {
         QFETCH(QString, field);
         auto dialog = makeDialog();
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QLineEdit>(*dialog, field));
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(control<QLineEdit>(*dialog, field));
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::EditableText);
         QTEST(face->text(QAccessible::Name), "name");
@@ -183,10 +185,9 @@ private slots:
         auto dialog = makeDialog();
         bool stillOpen = false;
         QTimer::singleShot(0, dialog.get(), [&] {
-            for (QWidget* target : {static_cast<QWidget*>(dialog.get()),
-                                    static_cast<QWidget*>(command(*dialog, 0)),
-                                    static_cast<QWidget*>(command(*dialog, 1)),
-                                    static_cast<QWidget*>(pointField(*dialog))}) {
+            for (QWidget* target :
+                 {static_cast<QWidget*>(dialog.get()), static_cast<QWidget*>(command(*dialog, 0)),
+                  static_cast<QWidget*>(command(*dialog, 1)), static_cast<QWidget*>(pointField(*dialog))}) {
                 QTest::keyClick(target, Qt::Key_Escape);
                 QTest::keyClick(target, Qt::Key_Return);
                 QTest::keyClick(target, Qt::Key_Enter);

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "play/Services.h"
-#include "ui/services/QtServices.h"
-#include "ui/dialogs/SplashWindow.h"
 #include "tests/fakes/Services.h"
+#include "ui/dialogs/SplashWindow.h"
+#include "ui/services/QtServices.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ public:
     void sleep(double seconds) override
     {
         slept.push_back(seconds);
-        if (!ending())
+        if (!ending()) {
             QCoreApplication::processEvents();
+        }
     }
     std::vector<double> slept;
 };
@@ -34,8 +35,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted = true;
+        }
         return false;
     }
 };
@@ -43,8 +45,9 @@ protected:
 // Runs whatever is still waiting to run, timers due at once included.
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
+    }
 }
 
 double elapsed(double from, double to)
@@ -108,8 +111,7 @@ private slots:
         QTest::addColumn<QRect>("place");
         QTest::newRow("full hd") << QRect(0, 0, 1920, 1080) << QRect(860, 440, 200, 200);
         QTest::newRow("odd size, halves to even") << QRect(0, 0, 1025, 769) << QRect(412, 284, 200, 200);
-        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024)
-                                       << QRect(1920 + 540, 412, 200, 200);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(1920 + 540, 412, 200, 200);
     }
 
     void theSplashIs200PixelsSquareAndCentred()
@@ -123,18 +125,19 @@ private slots:
         SteppingClock clock(1000, 0);
         auto splash = makeSplash(clock);
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(splash->geometry(),
-                 ui::splashPlace(QGuiApplication::primaryScreen()->geometry()));
+        QCOMPARE(splash->geometry(), ui::splashPlace(QGuiApplication::primaryScreen()->geometry()));
         const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/assets/splash.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(200, 200));
-        for (QPoint p : {QPoint(1, 1), QPoint(100, 40), QPoint(150, 170), QPoint(198, 198)})
+        for (QPoint p : {QPoint(1, 1), QPoint(100, 40), QPoint(150, 170), QPoint(198, 198)}) {
             QCOMPARE(shown.pixel(p), picture.pixel(p));
+        }
         // A single-line border runs round the picture.
         const QRgb border = splash->palette().color(QPalette::WindowText).rgb();
-        for (QPoint p : {QPoint(0, 0), QPoint(100, 0), QPoint(0, 100), QPoint(199, 199)})
+        for (QPoint p : {QPoint(0, 0), QPoint(100, 0), QPoint(0, 100), QPoint(199, 199)}) {
             QCOMPARE(shown.pixel(p), border);
+        }
     }
 
     void theTitleIsInTheGamesLanguage_data()
@@ -156,9 +159,11 @@ private slots:
         const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = QImage(picture).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(expected.size(), QSize(200, 200));
-        for (int y = 1; y < 199; y += 7)
-            for (int x = 1; x < 199; x += 7)
+        for (int y = 1; y < 199; y += 7) {
+            for (int x = 1; x < 199; x += 7) {
                 QCOMPARE(shown.pixel(x, y), expected.pixel(x, y));
+            }
+        }
         // Beside it, the finer drawing that high-density screens get.
         QString fine = picture;
         fine.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
@@ -184,10 +189,11 @@ private slots:
         for (int y = 0; y < japanese.height(); ++y) {
             for (int x = 0; x < japanese.width(); ++x) {
                 const bool same = english.pixel(x, y) == japanese.pixel(x, y);
-                if (y >= 108 * scale)
+                if (y >= 108 * scale) {
                     QVERIFY2(same, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-                else if (!same)
+                } else if (!same) {
                     ++titleDifferences;
+                }
             }
         }
         QVERIFY(titleDifferences > 1000 * scale * scale);
@@ -236,10 +242,12 @@ private slots:
         splash->show();
         QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
         QVERIFY(sleepsAtReading.size() > 4);
-        for (std::size_t reading = 0; reading < sleepsAtReading.size(); ++reading)
+        for (std::size_t reading = 0; reading < sleepsAtReading.size(); ++reading) {
             QCOMPARE(sleepsAtReading[reading], reading);
-        for (double seconds : pump_.slept)
+        }
+        for (double seconds : pump_.slept) {
             QVERIFY2(seconds > 0 && seconds <= 0.1, qPrintable(QString::number(seconds)));
+        }
     }
 
     void aClockThatStandsStillHandsOverAfterTenSecondsOfSleep()
@@ -250,8 +258,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
         QVERIFY(!splash->isVisible());
         double slept = 0;
-        for (double seconds : pump_.slept)
+        for (double seconds : pump_.slept) {
             slept += seconds;
+        }
         QVERIFY2(slept > 9.9 && slept < 10.2, qPrintable(QString::number(slept)));
     }
 
@@ -314,8 +323,9 @@ private slots:
         SteppingClock clock(3600, 0.5);
         auto splash = makeSplash(clock);
         clock.onReading = [&](int reading) {
-            if (reading == 3)
+            if (reading == 3) {
                 QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(100, 100));
+            }
         };
         splash->show();
         QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
@@ -349,8 +359,9 @@ private slots:
         SteppingClock clock(7200, 0.5);
         auto splash = makeSplash(clock);
         clock.onReading = [&](int reading) {
-            if (reading == 2 || reading == 4)
+            if (reading == 2 || reading == 4) {
                 activate(*splash);
+            }
         };
         splash->show();
         QTRY_COMPARE_WITH_TIMEOUT(mainShown_, 1, 30000);
@@ -367,8 +378,9 @@ private slots:
         SteppingClock clock(100, 0.5);
         auto splash = makeSplash(clock);
         clock.onReading = [&](int reading) {
-            if (reading == 2)
+            if (reading == 2) {
                 splash->close();
+            }
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);
@@ -383,8 +395,9 @@ private slots:
         SteppingClock clock(500, 0.5);
         auto splash = makeSplash(clock);
         clock.onReading = [&](int reading) {
-            if (reading == 2)
+            if (reading == 2) {
                 pump_.setEnding();
+            }
         };
         splash->show();
         QTRY_VERIFY_WITH_TIMEOUT(clock.readings.size() >= 2, 30000);

@@ -1,18 +1,21 @@
 // The help viewer: finding the help file, the three requests of the help menu
 // (contents, keyword index, the viewer's own instructions), one reused window,
 // and the message when the help is missing or unreadable.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -20,14 +23,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include "ui/help/HelpService.h"
-#include "ui/help/QtHelpService.h"
-#include "ui/help/HelpWindow.h"
 #include "tests/fakes/Files.h"
 #include "tests/fakes/Services.h"
+#include "ui/help/HelpService.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/QtHelpService.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ QString buildCollection(const QDir& folder, const QList<std::pair<QString, QByte
         folder.filePath("probe.qhp"),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><QtHelpProject version=\"1.0\">"
         "<namespace>dalvo.test.probe</namespace><virtualFolder>doc</virtualFolder><filterSection>"
-        "<toc>" + toc + "</toc><keywords/><files>" + files + "</files></filterSection></QtHelpProject>");
+        "<toc>"
+            + toc + "</toc><keywords/><files>" + files + "</files></filterSection></QtHelpProject>");
     maze::testing::writeFile(
         folder.filePath("Dalvo.qhcp"),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><QHelpCollectionProject version=\"1.0\"><docFiles>"
@@ -65,8 +66,9 @@ QString buildCollection(const QDir& folder, const QList<std::pair<QString, QByte
     QProcess generator;
     generator.setWorkingDirectory(folder.path());
     generator.start(QStringLiteral(DALVO_QHELPGENERATOR), {"Dalvo.qhcp", "-o", "Dalvo.qhc"});
-    if (!generator.waitForFinished(60000) || generator.exitCode() != 0)
+    if (!generator.waitForFinished(60000) || generator.exitCode() != 0) {
         return {};
+    }
     return folder.filePath(QStringLiteral("Dalvo.qhc"));
 }
 
@@ -80,7 +82,8 @@ public:
 
     bool watch(const QString& folder)
     {
-        return fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0;
+        return fd_ >= 0
+               && inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0;
     }
     // The names of the files opened or read since the last call.
     QStringList opened()
@@ -135,10 +138,7 @@ private:
     static QStringList gameFolders() { return ui::helpFolders(); }
 
 private slots:
-    void init()
-    {
-        boxes_.shown.clear();
-    }
+    void init() { boxes_.shown.clear(); }
 
     void theFoldersTheViewerLooksIn_data()
     {
@@ -158,20 +158,23 @@ private slots:
         QFETCH(QString, first);
         const QByteArray saved = qgetenv("DALVO_HELP_DIR");
         const bool wasSet = qEnvironmentVariableIsSet("DALVO_HELP_DIR");
-        if (named.isNull())
+        if (named.isNull()) {
             qunsetenv("DALVO_HELP_DIR");
-        else
+        } else {
             qputenv("DALVO_HELP_DIR", named);
+        }
         const QStringList folders = ui::helpFolders();
-        if (wasSet)
+        if (wasSet) {
             qputenv("DALVO_HELP_DIR", saved);
-        else
+        } else {
             qunsetenv("DALVO_HELP_DIR");
+        }
 
         const QString program = QCoreApplication::applicationDirPath();
         QStringList expected;
-        if (!first.isEmpty())
+        if (!first.isEmpty()) {
             expected << first;
+        }
         expected << QDir::cleanPath(program) << QDir::cleanPath(program + "/../share/dalvo/help");
         QCOMPARE(folders, expected);
     }
@@ -203,10 +206,8 @@ private slots:
         writeFile(dir.filePath("first/Notes.qch"));
         writeFile(dir.filePath("second/Dalvo.qhc"));
         writeFile(dir.filePath("second/Other.qhc"));
-        const QStringList folders{dir.filePath("missing"), dir.filePath("first"),
-                                  dir.filePath("second")};
-        QCOMPARE(ui::findHelpCollection(asked, folders),
-                 found.isEmpty() ? QString() : dir.filePath(found));
+        const QStringList folders{dir.filePath("missing"), dir.filePath("first"), dir.filePath("second")};
+        QCOMPARE(ui::findHelpCollection(asked, folders), found.isEmpty() ? QString() : dir.filePath(found));
     }
 
     void theGamesHelpIsFound()
@@ -243,8 +244,8 @@ private slots:
         const QList<QWidget*> fields = window->findChildren<QWidget*>();
         int named = 0;
         for (QWidget* field : fields) {
-            if (qobject_cast<QAbstractItemView*>(field) == nullptr && qobject_cast<QLineEdit*>(field) == nullptr &&
-                qobject_cast<QTextEdit*>(field) == nullptr) {
+            if (qobject_cast<QAbstractItemView*>(field) == nullptr
+                && qobject_cast<QLineEdit*>(field) == nullptr && qobject_cast<QTextEdit*>(field) == nullptr) {
                 continue;
             }
             // The contents' header is never shown.
@@ -281,8 +282,7 @@ private slots:
     void keywordSearchOpensTheIndexReadyForTyping()
     {
         auto help = viewer(gameFolders());
-        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey,
-                      QString());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey, QString());
         ui::HelpWindow* window = help->window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->tabs()->currentIndex(), ui::HelpWindow::kIndexTab);
@@ -309,22 +309,23 @@ private slots:
         QCOMPARE(window->indexFilter()->text(), QStringLiteral("チェックポイント"));
         QHelpIndexWidget* index = window->engine()->indexWidget();
         QTRY_COMPARE(index->model()->rowCount(), 4);
-        for (int row = 0; row < index->model()->rowCount(); ++row)
+        for (int row = 0; row < index->model()->rowCount(); ++row) {
             QVERIFY(index->model()->index(row, 0).data().toString().contains("チェックポイント"));
+        }
     }
 
     void helpOnHelpShowsTheViewersOwnInstructions()
     {
         auto help = viewer(gameFolders());
-        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::HelpOnHelp,
-                      QString());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::HelpOnHelp, QString());
         ui::HelpWindow* window = help->window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->browser()->source(), ui::HelpBrowser::viewerHelpUrl());
         QCOMPARE(window->browser()->documentTitle(), QStringLiteral("ヘルプの使い方"));
         const QString text = window->browser()->toPlainText();
-        for (const char* part : {"目次", "キーワード", "戻る", "進む"})
+        for (const char* part : {"目次", "キーワード", "戻る", "進む"}) {
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        }
         // The help file is open beside it, for the contents and the index.
         QVERIFY(window->engine());
         QVERIFY(boxes_.shown.empty());
@@ -333,8 +334,7 @@ private slots:
     void helpOnHelpNeedsNoHelpFile()
     {
         auto help = viewer({scratch_.filePath("nothing-here")});
-        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::HelpOnHelp,
-                      QString());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::HelpOnHelp, QString());
         QVERIFY(help->window()->isVisible());
         QCOMPARE(help->window()->browser()->source(), ui::HelpBrowser::viewerHelpUrl());
         QVERIFY(!help->window()->engine());
@@ -347,12 +347,11 @@ private slots:
         help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         QPointer<ui::HelpWindow> first = help->window();
         QTRY_COMPARE(pageOf(first->browser()->source()), QStringLiteral("index.html"));
-        first->browser()->setSource(QUrl(first->browser()->source().resolved(
-            QUrl(QStringLiteral("controls.html")))));
+        first->browser()->setSource(
+            QUrl(first->browser()->source().resolved(QUrl(QStringLiteral("controls.html")))));
         QCOMPARE(pageOf(first->browser()->source()), QStringLiteral("controls.html"));
 
-        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey,
-                      QString());
+        help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::PartialKey, QString());
         QCOMPARE(help->window(), first.data());
         QCOMPARE(first->tabs()->currentIndex(), ui::HelpWindow::kIndexTab);
 
@@ -393,9 +392,8 @@ private slots:
         QFETCH(ui::HelpCommand, command);
         auto help = viewer({scratch_.filePath("nothing-here")});
         help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), command, QString());
-        QCOMPARE(boxes_.shown, (std::vector<Shown>{
-                                   {maze::BoxKind::Exclamation,
-                                    "ヘルプファイル Dalvo.hlp が見つかりません。"}}));
+        QCOMPARE(boxes_.shown, (std::vector<Shown>{{maze::BoxKind::Exclamation,
+                                                    "ヘルプファイル Dalvo.hlp が見つかりません。"}}));
         QVERIFY(!help->window() || !help->window()->isVisible());
     }
 
@@ -408,8 +406,7 @@ private slots:
         auto help = viewer({dir.filePath("broken")});
         help->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         QCOMPARE(boxes_.shown, (std::vector<Shown>{
-                                   {maze::BoxKind::Exclamation,
-                                    "ヘルプファイル Dalvo.hlp を開けません。"}}));
+                                   {maze::BoxKind::Exclamation, "ヘルプファイル Dalvo.hlp を開けません。"}}));
         QVERIFY(!help->window() || !help->window()->isVisible());
     }
 
@@ -479,14 +476,21 @@ private slots:
         QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(work + "/here.png"));
         writeFile(outside + "/sheet.css", "h1 { color: #ff0000; }");
         const QByteArray o = QFile::encodeName(outside);
-        const QByteArray refs =
-            "<link rel=\"stylesheet\" href=\"file://" + o + "/sheet.css\">"
-            "<link rel=\"stylesheet\" href=\"" + o + "/sheet.css\">"
-            "<link rel=\"stylesheet\" href=\"../../outside/sheet.css\">"
-            "<style>@import url(file://" + o + "/sheet.css);</style></head><body>"
-            "<img src=\"file://" + o + "/picture.png\"><img src=\"" + o + "/picture.png\">"
-            "<img src=\"../../outside/picture.png\"><img src=\"here.png\">"
-            "<table background=\"file://" + o + "/picture.png\"><tr><td>表</td></tr></table>";
+        const QByteArray refs = "<link rel=\"stylesheet\" href=\"file://" + o
+                                + "/sheet.css\">"
+                                  "<link rel=\"stylesheet\" href=\""
+                                + o
+                                + "/sheet.css\">"
+                                  "<link rel=\"stylesheet\" href=\"../../outside/sheet.css\">"
+                                  "<style>@import url(file://"
+                                + o
+                                + "/sheet.css);</style></head><body>"
+                                  "<img src=\"file://"
+                                + o + "/picture.png\"><img src=\"" + o
+                                + "/picture.png\">"
+                                  "<img src=\"../../outside/picture.png\"><img src=\"here.png\">"
+                                  "<table background=\"file://"
+                                + o + "/picture.png\"><tr><td>表</td></tr></table>";
         const QString collection = buildCollection(
             QDir(root.filePath("help")),
             {{"probe.html", "<html><head><title>のぞき</title>" + refs
@@ -523,9 +527,12 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("page");
-        QTest::newRow("a topic") << "操作のしかた" << "controls.html";
-        QTest::newRow("another topic") << "設定ダイアログ" << "settings.html";
-        QTest::newRow("the first page") << "迷路 ヘルプ" << "index.html";
+        QTest::newRow("a topic") << "操作のしかた"
+                                 << "controls.html";
+        QTest::newRow("another topic") << "設定ダイアログ"
+                                       << "settings.html";
+        QTest::newRow("the first page") << "迷路 ヘルプ"
+                                        << "index.html";
     }
 
     // A single click with the mouse; the keyboard keeps its ways: an arrow
@@ -543,8 +550,9 @@ private slots:
         browser->setSource(browser->source().resolved(QUrl(QStringLiteral("goal.html"))));
 
         QHelpContentWidget* contents = window->engine()->contentWidget();
-        const QModelIndexList found = contents->model()->match(
-            contents->model()->index(0, 0), Qt::DisplayRole, title, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found =
+            contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole, title, 1,
+                                     Qt::MatchExactly | Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);
         const QRect place = contents->visualRect(found.front());
         QVERIFY(!place.isEmpty());
@@ -555,7 +563,8 @@ private slots:
         QTest::keyClick(contents, Qt::Key_Down);
         QVERIFY(contents->currentIndex() != found.front());
         QCOMPARE(pageOf(browser->source()), page);
-        const QHelpContentItem* next = window->engine()->contentModel()->contentItemAt(contents->currentIndex());
+        const QHelpContentItem* next =
+            window->engine()->contentModel()->contentItemAt(contents->currentIndex());
         QVERIFY(next);
         QTest::keyClick(contents, Qt::Key_Return);
         QCOMPARE(pageOf(browser->source()), next->url().fileName());
@@ -567,10 +576,11 @@ private slots:
     {
         const QStringList folders = gameFolders();
         if (ui::findHelpCollection(QStringLiteral("Dalvo.hlp"), folders).isEmpty()) {
-            const QString missing = QStringLiteral(
-                "the game's help (Dalvo.hlp) is in none of the folders looked in (%1); "
-                "set DALVO_HELP_DIR to the built help folder (build/share/dalvo/help), as ctest does")
-                .arg(folders.join(QStringLiteral(", ")));
+            const QString missing =
+                QStringLiteral(
+                    "the game's help (Dalvo.hlp) is in none of the folders looked in (%1); "
+                    "set DALVO_HELP_DIR to the built help folder (build/share/dalvo/help), as ctest does")
+                    .arg(folders.join(QStringLiteral(", ")));
             QFAIL(qPrintable(missing));
         }
     }

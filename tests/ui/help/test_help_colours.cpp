@@ -4,6 +4,10 @@
 // a sentence, stands at 4.5 : 1 or better against the ground it is drawn on.
 // The help is the one of the language the desktop's settings choose, as the
 // game opens it; the program runs in Japanese and in English.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
@@ -15,14 +19,11 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
-#include <algorithm>
-#include <cmath>
-#include <map>
 
-#include "ui/help/HelpWindow.h"
-#include "ui/language/Language.h"
-#include "ui/help/QtHelpService.h"
 #include "tests/fakes/Services.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/language/Language.h"
 
 namespace {
 
@@ -46,9 +47,11 @@ double contrast(QRgb a, QRgb b)
 QRgb groundOf(const QImage& image, const QRect& area)
 {
     std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             ++counts[image.pixel(x, y)];
+        }
+    }
     return std::max_element(counts.begin(), counts.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
@@ -90,19 +93,22 @@ QList<Piece> piecesOf(const QTextDocument& document)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QString text = fragment.text();
-            if (text.trimmed().isEmpty() || text == QString(QChar::ObjectReplacementCharacter))
+            if (text.trimmed().isEmpty() || text == QString(QChar::ObjectReplacementCharacter)) {
                 continue;
+            }
             const int from = fragment.position() - block.position();
             const int to = from + fragment.length();
             for (int i = 0; i < lines->lineCount(); ++i) {
                 const QTextLine line = lines->lineAt(i);
                 const int start = std::max(from, line.textStart());
                 const int end = std::min(to, line.textStart() + line.textLength());
-                if (start >= end || block.text().mid(start, end - start).trimmed().isEmpty())
+                if (start >= end || block.text().mid(start, end - start).trimmed().isEmpty()) {
                     continue;
+                }
                 const qreal left = line.cursorToX(start), right = line.cursorToX(end);
-                pieces.push_back({block.text().mid(start, end - start),
-                                  QRectF(origin + QPointF(left, line.y()), QSizeF(right - left, line.height()))});
+                pieces.push_back(
+                    {block.text().mid(start, end - start),
+                     QRectF(origin + QPointF(left, line.y()), QSizeF(right - left, line.height()))});
             }
         }
     }
@@ -125,12 +131,14 @@ QStringList faintPieces(ui::HelpBrowser& browser)
     for (const Piece& piece : piecesOf(*browser.document())) {
         // Its device pixels, a pixel in from the sides, where the next piece's ink may reach.
         const QRectF logical = piece.place.adjusted(1, 0, -1, 0);
-        const QRect area = QRect(QPoint(int(std::ceil(logical.left() * scale)), int(std::ceil(logical.top() * scale))),
-                                 QPoint(int(std::floor(logical.right() * scale)) - 1,
-                                        int(std::floor(logical.bottom() * scale)) - 1))
-                           & image.rect();
-        if (area.width() < 2 || area.height() < 2)
+        const QRect area =
+            QRect(QPoint(int(std::ceil(logical.left() * scale)), int(std::ceil(logical.top() * scale))),
+                  QPoint(int(std::floor(logical.right() * scale)) - 1,
+                         int(std::floor(logical.bottom() * scale)) - 1))
+            & image.rect();
+        if (area.width() < 2 || area.height() < 2) {
             continue;
+        }
         const QRgb ground = groundOf(image, area);
         int readable = 0;
         double best = 1;
@@ -142,10 +150,11 @@ QStringList faintPieces(ui::HelpBrowser& browser)
             }
         }
         // Enough of the strokes, not a stray pixel; a lone dot has but one or two.
-        if (readable < (piece.text.trimmed().size() == 1 ? 1 : 3))
+        if (readable < (piece.text.trimmed().size() == 1 ? 1 : 3)) {
             faint << QStringLiteral("%1: 「%2」 on %3, the best %4 : 1")
                          .arg(browser.source().fileName(), piece.text.left(20), QColor(ground).name())
                          .arg(best, 0, 'f', 2);
+        }
     }
     return faint;
 }
@@ -165,10 +174,12 @@ private slots:
         // A style asked for by name must be the one in use, or the run would
         // prove nothing about it.
         const QByteArray style = qgetenv("QT_STYLE_OVERRIDE");
-        if (!style.isEmpty())
-            QVERIFY2(QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive) == 0,
+        if (!style.isEmpty()) {
+            QVERIFY2(QApplication::style()->name().compare(QString::fromLatin1(style), Qt::CaseInsensitive)
+                         == 0,
                      qPrintable(QStringLiteral("the style %1 is not in use; is it installed?")
                                     .arg(QString::fromLatin1(style))));
+        }
         // The game's start puts the desktop's language in place so.
         QVERIFY(ui::installLanguage(*qApp, ui::systemLanguage()));
     }
@@ -198,20 +209,23 @@ private slots:
                  qPrintable(window->engine()->collectionFile()));
         QTRY_COMPARE(window->browser()->source().fileName(), QStringLiteral("index.html"));
         // Given while a page is open, as a desktop switching its style does.
-        if (dark)
+        if (dark) {
             QApplication::setPalette(darkPalette());
+        }
 
         QHelpContentModel* model = window->engine()->contentModel();
         QList<QUrl> pages{model->contentItemAt(model->index(0, 0))->url()};
         const QModelIndex top = model->index(0, 0);
-        for (int row = 0; row < model->rowCount(top); ++row)
+        for (int row = 0; row < model->rowCount(top); ++row) {
             pages << model->contentItemAt(model->index(row, 0, top))->url();
+        }
         pages << ui::HelpBrowser::viewerHelpUrl();
         QVERIFY(pages.size() >= 10);
         QStringList faint;
         for (const QUrl& page : pages) {
-            if (page != window->browser()->source())
+            if (page != window->browser()->source()) {
                 window->browser()->setSource(page);
+            }
             QCOMPARE(window->browser()->source(), page);
             faint << faintPieces(*window->browser());
         }

@@ -50,8 +50,9 @@ QStringList captures(const QString& html, const QString& pattern)
 {
     QStringList found;
     const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = expression.globalMatch(html); it.hasNext();)
+    for (auto it = expression.globalMatch(html); it.hasNext();) {
         found << it.next().captured(1);
+    }
     return found;
 }
 
@@ -60,8 +61,9 @@ QStringList captures(const QString& html, const QString& pattern)
 QRegularExpression shownAs(const QString& text)
 {
     QStringList pieces = text.split(QRegularExpression(QStringLiteral("%[1-9]")));
-    for (QString& piece : pieces)
+    for (QString& piece : pieces) {
         piece = QRegularExpression::escape(piece);
+    }
     return QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".+"))));
 }
 
@@ -72,25 +74,30 @@ QList<QRegularExpression> englishTexts(const QString& file)
 {
     QList<QRegularExpression> texts;
     QFile ts(file);
-    if (!ts.open(QIODevice::ReadOnly))
+    if (!ts.open(QIODevice::ReadOnly)) {
         return texts;
+    }
     QXmlStreamReader xml(&ts);
     while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement() || xml.name() != QLatin1String("translation"))
+        if (!xml.isStartElement() || xml.name() != QLatin1String("translation")) {
             continue;
+        }
         const auto kind = xml.attributes().value(QLatin1String("type"));
-        if (kind == QLatin1String("obsolete") || kind == QLatin1String("vanished"))
+        if (kind == QLatin1String("obsolete") || kind == QLatin1String("vanished")) {
             continue;
+        }
         QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
         QStringList lines = text.split(QLatin1Char('\n'));
-        if (lines.size() > 1)
+        if (lines.size() > 1) {
             lines << text;
+        }
         // A text of arguments alone would match anything.
         static const QRegularExpression words(QStringLiteral("\\p{L}"));
         for (const QString& line : lines) {
-            if (QString(line).remove(QRegularExpression(QStringLiteral("%[1-9]"))).contains(words))
+            if (QString(line).remove(QRegularExpression(QStringLiteral("%[1-9]"))).contains(words)) {
                 texts << shownAs(line.simplified());
+            }
         }
     }
     return texts;
@@ -107,8 +114,9 @@ QMap<QString, QString> pagesOf(QHelpEngineCore& engine)
 {
     QMap<QString, QString> pages;
     const QString name = engine.registeredDocumentations().value(0);
-    for (const QUrl& url : engine.files(name, QString(), QStringLiteral("html")))
+    for (const QUrl& url : engine.files(name, QString(), QStringLiteral("html"))) {
         pages.insert(url.fileName(), QString::fromUtf8(engine.fileData(url)));
+    }
     return pages;
 }
 
@@ -122,8 +130,9 @@ public:
     }
     ~EnglishTexts()
     {
-        if (loaded_)
+        if (loaded_) {
             QCoreApplication::removeTranslator(&translator_);
+        }
     }
     bool loaded() const { return loaded_; }
 
@@ -136,8 +145,7 @@ private:
 QString viewerHelp()
 {
     ui::HelpBrowser browser;
-    return browser.loadResource(QTextDocument::HtmlResource, ui::HelpBrowser::viewerHelpUrl())
-        .toString();
+    return browser.loadResource(QTextDocument::HtmlResource, ui::HelpBrowser::viewerHelpUrl()).toString();
 }
 
 QString collection(const QString& folder)
@@ -164,6 +172,7 @@ private slots:
 
     void theCollectionFollowsTheLanguage_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("present");  // collections in the scratch folder
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("found");
@@ -174,6 +183,7 @@ private slots:
                                          << "help/Dalvo.qhc";
         QTest::newRow("only English, for a Japanese player")
             << QStringList{"help/en/Dalvo.qhc"} << Language::Japanese << "";
+        // clang-format on
     }
 
     void theCollectionFollowsTheLanguage()
@@ -226,13 +236,14 @@ private slots:
                      qPrintable(item->title()));
         }
         QCOMPARE(titles, (QStringList{"Maze Help", "The Game in Brief", "The Screen", "Controls",
-                                      "Checkpoints", "The Goal and the Replay",
-                                      "The Settings Dialog", "Menus", "Reading the Help"}));
+                                      "Checkpoints", "The Goal and the Replay", "The Settings Dialog",
+                                      "Menus", "Reading the Help"}));
         QVERIFY(boxes_.shown.empty());
     }
 
     void theKeywordSearchFindsTheEnglishWords_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("part");
@@ -243,6 +254,7 @@ private slots:
         QTest::newRow("language") << "language" << "index.html" << "language";
         QTest::newRow("a caption of the game") << "Start Game" << "menus.html" << "game";
         QTest::newRow("small letters") << "free" << "settings.html" << "size";
+        // clang-format on
     }
 
     // Typing narrows the list to the keywords that hold the word; Enter opens
@@ -274,9 +286,11 @@ private slots:
 
     void helpOnHelpIsInEnglish_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("withHelpFile");
         QTest::newRow("beside the English help") << true;
         QTest::newRow("without a help file") << false;
+        // clang-format on
     }
 
     // The viewer's own instructions come in the game's language, with or
@@ -285,8 +299,9 @@ private slots:
     {
         QFETCH(bool, withHelpFile);
         const EnglishTexts english;
-        if (!english.loaded())
+        if (!english.loaded()) {
             QSKIP("This build has no English translation of the game");
+        }
         const QStringList folders = withHelpFile ? ui::helpFolders(Language::English)
                                                  : QStringList{scratch_.filePath("nothing-here")};
         ui::QtHelpService help(folders, &boxes_);
@@ -298,12 +313,14 @@ private slots:
         QVERIFY(!title.isEmpty() && !hasJapanese(title));
         const QString text = window->browser()->toPlainText();
         QVERIFY2(!hasJapanese(text), qPrintable(text));
-        for (const char* part : {"Contents", "Keywords", "Back", "Forward"})
+        for (const char* part : {"Contents", "Keywords", "Back", "Forward"}) {
             QVERIFY2(text.contains(QLatin1String(part)), part);
+        }
         QCOMPARE(window->engine() != nullptr, withHelpFile);
-        if (withHelpFile)
+        if (withHelpFile) {
             QCOMPARE(QFileInfo(window->engine()->collectionFile()).canonicalFilePath(),
                      QFileInfo(collection(QStringLiteral("en/"))).canonicalFilePath());
+        }
         QVERIFY(boxes_.shown.empty());
     }
 
@@ -323,9 +340,11 @@ private slots:
 
     void everyLinkLeadsToAPlaceOfItsHelp_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("folder");
         QTest::newRow("Japanese") << QString();
         QTest::newRow("English") << "en/";
+        // clang-format on
     }
 
     // Every link between the pages, and every keyword, names a page of the
@@ -344,15 +363,17 @@ private slots:
         };
         QStringList links;
         for (auto page = pages.begin(); page != pages.end(); ++page) {
-            for (const QString& link : captures(*page, QStringLiteral("<a href=\"([^\"]+)\"")))
+            for (const QString& link : captures(*page, QStringLiteral("<a href=\"([^\"]+)\""))) {
                 links << page.key() + QStringLiteral(" → ") + link;
+            }
         }
         // The contents and the keywords, as the project file names them.
         QFile project(QDir(qEnvironmentVariable("DALVO_HELP_DIR")).filePath(folder + "dalvo.qhp"));
         QVERIFY(project.open(QIODevice::ReadOnly));
         const QString entries = QString::fromUtf8(project.readAll());
-        for (const QString& ref : captures(entries, QStringLiteral("ref=\"pages/([^\"]+)\"")))
+        for (const QString& ref : captures(entries, QStringLiteral("ref=\"pages/([^\"]+)\""))) {
             links << QStringLiteral("dalvo.qhp → ") + ref;
+        }
         QVERIFY(links.size() > 60);
         for (const QString& link : links) {
             const QUrl target(link.section(QStringLiteral(" → "), 1));
@@ -366,8 +387,9 @@ private slots:
     void everyQuotedCaptionIsOneTheProgramShows()
     {
         QList<QRegularExpression> texts = englishTexts(QStringLiteral(DALVO_ENGLISH_TS));
-        if (texts.isEmpty())
+        if (texts.isEmpty()) {
             QSKIP("The English translation file has no translations: " DALVO_ENGLISH_TS);
+        }
         // A checkpoint's place, which the game writes the same in either language.
         texts << QRegularExpression(QStringLiteral("^X= +\\d+: Y= +\\d+\\.$"));
         QHelpEngineCore engine(collection(QStringLiteral("en/")));
@@ -375,14 +397,15 @@ private slots:
         QVERIFY(engine.setupData());
         QMap<QString, QString> pages = pagesOf(engine);
         const EnglishTexts english;
-        if (english.loaded())
+        if (english.loaded()) {
             pages.insert(QStringLiteral("the viewer's instructions"), viewerHelp());
+        }
         // Shown as they are written in either language, Qt's own button, and
         // the keys the viewer's instructions name in bold.
-        const QSet<QString> fixed{"F(8)", "B(2)", "L(4)", "R(6)", "OK", "CANCEL", "Cancel",
-                                  "GAME START !", "EXIT", "START", "?", "HELP", "FREE", "SYSTEM",
-                                  "8 X 8", "12 X 12", "20 X 20", "X =", "Y =",
-                                  "Enter", "Tab", "Alt", "\u2190", "\u2191", "\u2192", "\u2193"};
+        const QSet<QString> fixed{"F(8)",         "B(2)",    "L(4)",    "R(6)",   "OK",    "CANCEL", "Cancel",
+                                  "GAME START !", "EXIT",    "START",   "?",      "HELP",  "FREE",   "SYSTEM",
+                                  "8 X 8",        "12 X 12", "20 X 20", "X =",    "Y =",   "Enter",  "Tab",
+                                  "Alt",          "\u2190",  "\u2191",  "\u2192", "\u2193"};
         int quoted = 0;
         for (auto page = pages.begin(); page != pages.end(); ++page) {
             const QString text = readable(*page);
@@ -390,8 +413,9 @@ private slots:
                                 + captures(text, QStringLiteral("\u201c(.*?)\u201d"))
                                 + captures(text, QStringLiteral("\"(.*?)\""));
             for (const QString& box : captures(*page, QStringLiteral("<p class=\"box\">(.*?)</p>"))) {
-                if (!isOneOf(readable(box), texts))
+                if (!isOneOf(readable(box), texts)) {
                     shown << box.split(QStringLiteral("<br>"));
+                }
             }
             for (const QString& caption : shown) {
                 const QString words = readable(caption);

@@ -5,6 +5,11 @@
 // (this program, started again with --press-f1) with its own help folder and
 // XDG_CONFIG_HOME, watched from here so that a hang fails instead of holding
 // the tests.
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,15 +18,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
-
+#include "tests/fakes/Files.h"
+#include "tests/fakes/Services.h"
 #include "ui/app/GameProgram.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/window/MainWindow.h"
-#include "tests/fakes/Files.h"
-#include "tests/fakes/Services.h"
 
 namespace {
 
@@ -50,20 +51,24 @@ protected:
 private:
     void pressF1(ui::MainWindow& window)
     {
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!QTest::qWaitForWindowActive(&window)) {
             std::printf("not active\n");
+        }
         QTest::keyClick(&window, Qt::Key_F1);
-        for (const std::string& text : boxes_.texts())
+        for (const std::string& text : boxes_.texts()) {
             std::printf("box %s\n", text.c_str());
+        }
         // A viewer that came up shows its first page once its contents are in.
         ui::HelpWindow* viewer = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* help = qobject_cast<ui::HelpWindow*>(top); help != nullptr && help->isVisible())
+            if (auto* help = qobject_cast<ui::HelpWindow*>(top); help != nullptr && help->isVisible()) {
                 viewer = help;
+            }
         }
         if (viewer != nullptr) {
-            if (!QTest::qWaitFor([viewer] { return viewer->browser()->source().isValid(); }, 5000))
+            if (!QTest::qWaitFor([viewer] { return viewer->browser()->source().isValid(); }, 5000)) {
                 std::printf("no first page\n");
+            }
             const bool blank = viewer->browser()->toPlainText().trimmed().isEmpty();
             std::printf("viewer shown%s\n", blank ? ", a blank page" : "");
         }
@@ -138,19 +143,19 @@ private slots:
         maze::testing::writeFile(help + "/Dalvo.qhc", builtHelp("Dalvo.qhc"));
         const QString pages = help + "/Dalvo.qch";
         const QByteArray whole = builtHelp("Dalvo.qch");
-        if (kind == QLatin1String("fifo"))
+        if (kind == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(pages).constData(), 0644), 0);
-        else if (kind == QLatin1String("truncated"))
+        } else if (kind == QLatin1String("truncated")) {
             maze::testing::writeFile(pages, whole.left(whole.size() / 3));
-        else if (kind == QLatin1String("empty"))
+        } else if (kind == QLatin1String("empty")) {
             maze::testing::writeFile(pages);
-        else if (kind == QLatin1String("garbage"))
+        } else if (kind == QLatin1String("garbage")) {
             maze::testing::writeFile(pages, QByteArray(whole.size(), '\x5a'));
-        else if (kind == QLatin1String("folder"))
+        } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(pages));
-        else if (kind == QLatin1String("whole"))
+        } else if (kind == QLatin1String("whole")) {
             maze::testing::writeFile(pages, whole);
-        else if (kind == QLatin1String("link")) {
+        } else if (kind == QLatin1String("link")) {
             maze::testing::writeFile(run.filePath(QStringLiteral("pages.qch")), whole);
             QVERIFY(QFile::link(run.filePath(QStringLiteral("pages.qch")), pages));
         }
@@ -182,8 +187,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], kChildArgument) == 0)
+    if (argc == 2 && std::strcmp(argv[1], kChildArgument) == 0) {
         return pressF1InChild(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     HelpFilesTest test;
     return QTest::qExec(&test, argc, argv);

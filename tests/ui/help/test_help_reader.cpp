@@ -4,21 +4,22 @@
 // followed link's page read from its start with the caret there. The help
 // and the viewer are those of the language the desktop's settings choose, as
 // the game opens them; the program runs in Japanese and in English.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QHelpEngine>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QtTest>
-#include <algorithm>
 
-#include "ui/speech/Announcer.h"
-#include "ui/help/HelpWindow.h"
-#include "ui/language/Language.h"
-#include "ui/help/QtHelpService.h"
 #include "tests/fakes/AccessibilityEvents.h"
 #include "tests/fakes/Services.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/language/Language.h"
+#include "ui/speech/Announcer.h"
 
 using maze::testing::AccessibilityEvents;
 using maze::testing::Heard;
@@ -27,21 +28,30 @@ namespace {
 
 // What the reader meets on the pages of the help in one language.
 struct PageWords {
-    QString name;          // the page's accessible name
-    QString firstLine;     // the first line of the first page
-    QString firstWord;     // the first word of that line
-    QString lastWords;     // how the first page ends
-    QStringList links;     // the first two links of the first page
-    QString pointsLine;    // the line at settings.html#points
+    QString name;        // the page's accessible name
+    QString firstLine;   // the first line of the first page
+    QString firstWord;   // the first word of that line
+    QString lastWords;   // how the first page ends
+    QStringList links;   // the first two links of the first page
+    QString pointsLine;  // the line at settings.html#points
 };
 
 PageWords wordsOf(ui::Language language)
 {
-    if (language == ui::Language::English)
-        return {"Help page", "Maze Help\n", "Maze", "choose How to Use Help from the HELP menu.",
-                {"The Game in Brief", "The Screen"}, "Checkpoints\n"};
-    return {"ヘルプのページ", "迷路 ヘルプ\n", "迷路", "を選ぶと表示されます。",
-            {"ゲームのあらまし", "画面の見かた"}, "チェックポイント数\n"};
+    if (language == ui::Language::English) {
+        return {"Help page",
+                "Maze Help\n",
+                "Maze",
+                "choose How to Use Help from the HELP menu.",
+                {"The Game in Brief", "The Screen"},
+                "Checkpoints\n"};
+    }
+    return {"ヘルプのページ",
+            "迷路 ヘルプ\n",
+            "迷路",
+            "を選ぶと表示されます。",
+            {"ゲームのあらまし", "画面の見かた"},
+            "チェックポイント数\n"};
 }
 
 // Hiragana, katakana, the ideographs and the full-width forms.
@@ -70,8 +80,9 @@ private:
         help_ = std::make_unique<ui::QtHelpService>(ui::helpFolders(language_), &boxes_);
         help_->winHelp(nullptr, QStringLiteral("Dalvo.hlp"), ui::HelpCommand::Contents, QString());
         ui::HelpWindow* window = help_->window();
-        if (!QTest::qWaitForWindowActive(window) || window->engine() == nullptr)
+        if (!QTest::qWaitForWindowActive(window) || window->engine() == nullptr) {
             return nullptr;
+        }
         // The language's own help, not the Japanese one standing in for it.
         if ((QFileInfo(window->engine()->collectionFile()).dir().dirName() == QLatin1String("en"))
             != (language_ == ui::Language::English)) {
@@ -80,8 +91,9 @@ private:
             return nullptr;
         }
         ui::HelpBrowser* page = window->browser();
-        if (!QTest::qWaitFor([page] { return page->source().fileName() == QLatin1String("index.html"); }))
+        if (!QTest::qWaitFor([page] { return page->source().fileName() == QLatin1String("index.html"); })) {
             return nullptr;
+        }
         page->setFocus(Qt::TabFocusReason);
         heard_.listenToWindow(*window);
         return page;
@@ -92,17 +104,17 @@ private:
     {
         QStringList texts;
         for (const Heard& heard : heard_.events()) {
-            if (heard.type == QAccessible::ObjectShow && heard.object->inherits("ui::Announcer"))
+            if (heard.type == QAccessible::ObjectShow && heard.object->inherits("ui::Announcer")) {
                 texts << heard.name;
+            }
         }
         return texts;
     }
 
     bool heardOfThePage(const ui::HelpBrowser& page, QAccessible::Event type)
     {
-        return std::any_of(heard_.events().begin(), heard_.events().end(), [&](const Heard& heard) {
-            return heard.type == type && heard.object == &page;
-        });
+        return std::any_of(heard_.events().begin(), heard_.events().end(),
+                           [&](const Heard& heard) { return heard.type == type && heard.object == &page; });
     }
 
 private slots:

@@ -2,6 +2,8 @@
 // window and box in English with no Japanese left and every text inside its
 // control, a whole game and the spoken status in English, and every text
 // fitting in Japanese too. The program runs once per language, scale and style.
+#include <cstdio>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,32 +16,35 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <cstdio>
 
 #include "model/Texts.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/speech/Announcer.h"
-#include "ui/help/HelpWindow.h"
-#include "ui/language/Language.h"
-#include "ui/window/PrintPanel.h"
-#include "ui/services/QtServices.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/SplashWindow.h"
 #include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/SplashWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/language/Language.h"
+#include "ui/services/QtServices.h"
+#include "ui/speech/Announcer.h"
+#include "ui/window/PrintPanel.h"
 
 using namespace maze::testing;
 
 namespace {
 
-bool english() { return ui::languageInForce() == ui::Language::English; }
+bool english()
+{
+    return ui::languageInForce() == ui::Language::English;
+}
 
 bool hasJapanese(const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) {
             return true;
+        }
     }
     return false;
 }
@@ -53,14 +58,16 @@ public:
     {
         look(&top_, top_.windowTitle());
         for (QWidget* w : top_.findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&top_) && w != &top_)
+            if (!w->isVisibleTo(&top_) && w != &top_) {
                 continue;
+            }
             look(w, w->accessibleName());
             look(w, w->accessibleDescription());
             audit(w);
         }
-        for (QAction* action : top_.findChildren<QAction*>())
+        for (QAction* action : top_.findChildren<QAction*>()) {
             look(&top_, action->text());
+        }
         checkOverlaps();
         return problems_;
     }
@@ -68,21 +75,27 @@ public:
 private:
     void look(const QWidget* w, const QString& text)
     {
-        if (english() && hasJapanese(text))
+        if (english() && hasJapanese(text)) {
             problems_ << QStringLiteral("%1: Japanese in \"%2\"").arg(w->objectName(), text);
+        }
     }
 
     void tooWide(const QWidget* w, const QString& text, int needed, int room)
     {
-        if (needed > room)
-            problems_ << QStringLiteral("%1: \"%2\" needs %3 px in %4").arg(w->objectName(), text).arg(needed).arg(room);
+        if (needed > room) {
+            problems_ << QStringLiteral("%1: \"%2\" needs %3 px in %4")
+                             .arg(w->objectName(), text)
+                             .arg(needed)
+                             .arg(room);
+        }
     }
 
     static int widest(const QFontMetrics& metrics, const QString& text)
     {
         int width = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
             width = std::max(width, metrics.horizontalAdvance(line));
+        }
         return width;
     }
 
@@ -92,8 +105,9 @@ private:
         if (auto* label = qobject_cast<QLabel*>(w)) {
             look(w, label->text());
             if (!label->text().isEmpty() && label->textFormat() != Qt::RichText && !label->wordWrap()
-                && label->pixmap().isNull())
+                && label->pixmap().isNull()) {
                 tooWide(w, label->text(), widest(metrics, label->text()), label->contentsRect().width());
+            }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             look(w, button->text());
             tooWide(w, button->text(), metrics.horizontalAdvance(button->text()), button->width());
@@ -103,11 +117,13 @@ private:
             tooWide(w, choice->text(), choice->sizeHint().width(), choice->width());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             look(w, group->title());
-            tooWide(w, group->title(), metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth(),
+            tooWide(w, group->title(),
+                    metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth(),
                     group->width());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
+            for (int i = 0; i < tabs->count(); ++i) {
                 look(w, tabs->tabText(i));
+            }
         } else if (auto* panel = qobject_cast<ui::PrintPanel*>(w)) {
             for (const QString& line : panel->lines()) {
                 look(w, line);
@@ -126,11 +142,14 @@ private:
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         // The ink's height, not the line's: rows of digits set closer than a line stand clear of each other.
         int ink = 0;
-        for (const QString& line : lines)
+        for (const QString& line : lines) {
             ink = std::max(ink, metrics.tightBoundingRect(line).height());
+        }
         const QSize size(widest(metrics, label->text()), metrics.lineSpacing() * int(lines.size() - 1) + ink);
-        const QRect inside = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
-                                                 size, label->contentsRect());
+        const QRect inside =
+            QStyle::alignedRect(label->layoutDirection(),
+                                QStyle::visualAlignment(label->layoutDirection(), label->alignment()), size,
+                                label->contentsRect());
         return inside.translated(label->pos());
     }
 
@@ -141,20 +160,24 @@ private:
         std::vector<const QLabel*> labels;
         for (const QLabel* label : top_.findChildren<QLabel*>()) {
             if (label->isVisibleTo(&top_) && !label->text().isEmpty() && label->pixmap().isNull()
-                && label->textFormat() != Qt::RichText && !label->wordWrap() && label->parentWidget() != nullptr)
+                && label->textFormat() != Qt::RichText && !label->wordWrap()
+                && label->parentWidget() != nullptr) {
                 labels.push_back(label);
+            }
         }
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const QRect a = drawnText(labels[i]);
             const QWidget* parent = labels[i]->parentWidget();
-            if (a.left() < 0 || a.right() >= parent->width())
-                problems_ << QStringLiteral("%1: \"%2\" runs out of %3").arg(labels[i]->objectName(), labels[i]->text(),
-                                                                        parent->objectName());
+            if (a.left() < 0 || a.right() >= parent->width()) {
+                problems_ << QStringLiteral("%1: \"%2\" runs out of %3")
+                                 .arg(labels[i]->objectName(), labels[i]->text(), parent->objectName());
+            }
             for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                if (labels[j]->parentWidget() == parent && a.intersects(drawnText(labels[j])))
+                if (labels[j]->parentWidget() == parent && a.intersects(drawnText(labels[j]))) {
                     problems_ << QStringLiteral("%1 and %2: \"%3\" runs into \"%4\"")
                                      .arg(labels[i]->objectName(), labels[j]->objectName(), labels[i]->text(),
                                           labels[j]->text());
+                }
             }
         }
     }
@@ -192,8 +215,9 @@ private:
             const int code = directionCode(cells[i - 1].x, cells[i - 1].y, cells[i].x, cells[i].y);
             QTest::keyClick(QApplication::focusWidget(), turnTowards(maze.Heading, code), Qt::ShiftModifier);
         }
-        if (maze.Heading != 'E')
+        if (maze.Heading != 'E') {
             QTest::keyClick(QApplication::focusWidget(), turnTowards(maze.Heading, 3));
+        }
         QCOMPARE(label("Label3(0)")->text(), QStringLiteral("EXIT"));
     }
 
@@ -222,10 +246,11 @@ private slots:
         QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "English";
         QTest::newRow("LANGUAGE=de:en") << QStringList{"LANGUAGE=de:en"} << "English";
         QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "English";
-        QTest::newRow("LANGUAGE=de:ja:en") << QStringList{"LANGUAGE=de:ja:en", "LANG=de_DE.UTF-8"} << "Japanese";
+        QTest::newRow("LANGUAGE=de:ja:en")
+            << QStringList{"LANGUAGE=de:ja:en", "LANG=de_DE.UTF-8"} << "Japanese";
         QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=ja", "LANG=en_US.UTF-8"} << "Japanese";
-        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=ja_JP.UTF-8"}
-                                               << "English";
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=ja_JP.UTF-8"} << "English";
     }
     void languageFollowsTheDesktop()
     {
@@ -233,8 +258,9 @@ private slots:
         QFETCH(QString, language);
         QProcess child;
         QProcessEnvironment env;
-        for (const QString& setting : environment)
+        for (const QString& setting : environment) {
             env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        }
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-language")});
@@ -284,18 +310,21 @@ private slots:
             expectTextsRight(*window_);
             return;
         }
-        if (moment != QLatin1String("idle"))
+        if (moment != QLatin1String("idle")) {
             walkToExit();
+        }
         QStringList duringReplay;
         if (moment == QLatin1String("replay")) {
             // The replay's line stands on the panel only while the walk is drawn.
             pump_.onSleep = [this, &duringReplay] {
-                if (duringReplay.isEmpty())
+                if (duringReplay.isEmpty()) {
                     duringReplay = TextAudit(*window_).run() << QStringLiteral("audited");
+                }
             };
         }
-        if (moment == QLatin1String("replay") || moment == QLatin1String("goal"))
+        if (moment == QLatin1String("replay") || moment == QLatin1String("goal")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
         if (moment == QLatin1String("replay")) {
             QCOMPARE(duringReplay.takeLast(), QStringLiteral("audited"));
             QVERIFY2(duringReplay.isEmpty(), qPrintable(duringReplay.join(QLatin1Char('\n'))));
@@ -323,8 +352,9 @@ private slots:
         if (which == QLatin1String("settings")) {
             QTimer::singleShot(0, this, [this, &top] {
                 top = settingsDialog();
-                if (top == nullptr)
+                if (top == nullptr) {
                     return;
+                }
                 expectTextsRight(*top);
                 static_cast<QDialog*>(top)->reject();
             });
@@ -341,8 +371,9 @@ private slots:
             return;
         } else {
             auto help = std::make_unique<ui::HelpWindow>();
-            if (which == QLatin1String("help on help"))
+            if (which == QLatin1String("help on help")) {
                 help->showViewerHelp();
+            }
             owned = std::move(help);
         }
         owned->show();
@@ -368,11 +399,13 @@ private slots:
         QStringList problems;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
+            if (box == nullptr) {
                 return;
+            }
             title = box->windowTitle();
-            for (QAbstractButton* button : box->buttons())
+            for (QAbstractButton* button : box->buttons()) {
                 buttons << button->text();
+            }
             problems = TextAudit(*box).run();
             box->reject();
         });
@@ -380,16 +413,18 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QCOMPARE(title, english() ? QStringLiteral("Maze") : QStringLiteral("迷路"));
         QVERIFY(buttons.contains(QStringLiteral("OK")));
-        if (kind == int(maze::BoxKind::InformationOkCancel))
+        if (kind == int(maze::BoxKind::InformationOkCancel)) {
             QVERIFY(buttons.contains(english() ? QStringLiteral("Cancel") : QStringLiteral("キャンセル")));
+        }
     }
 
     // Start, checkpoint, exit, goal with the time, replay line and the closing
     // box, with the exact English texts.
     void wholeGameInEnglish()
     {
-        if (!english())
+        if (!english()) {
             QSKIP("the English run plays it");
+        }
         openWindow({{"Xn", "5"}, {"Yn", "6"}, {"PointKazu", "1"}, {"LdispFlag", "1"}});
         showWindow();
         const QString clearedLine = QStringLiteral("The exit is open now.");
@@ -407,7 +442,8 @@ private slots:
         const QStringList texts = boxTexts(boxes_);
         QCOMPARE(texts, (QStringList{"Checkpoint 1 is at\r\n" + first + ".", "GAME START !",
                                      "All checkpoints are cleared.\r\nThe exit is open.",
-                                     "GOAL !\r\nYour time:\r\n00:01:23", "To play again,\r\nchoose \"Start Game\"."}));
+                                     "GOAL !\r\nYour time:\r\n00:01:23",
+                                     "To play again,\r\nchoose \"Start Game\"."}));
         QVERIFY(printed.contains(QStringLiteral("All checkpoints cleared.")));
         QVERIFY(printed.contains(clearedLine));
         QVERIFY(printed.contains(QStringLiteral("You are out!")));
@@ -427,7 +463,8 @@ private slots:
         showWindow();
         startGame();
         window_->game().TurnCommand(2, 0);  // left of east: north, a wall at the top row
-        expectSpoken(QStringLiteral("Facing north. Wall ahead. X 1, Y 1."), QStringLiteral("北向き。前は壁。X 1、Y 1。"));
+        expectSpoken(QStringLiteral("Facing north. Wall ahead. X 1, Y 1."),
+                     QStringLiteral("北向き。前は壁。X 1、Y 1。"));
         const maze::Maze& maze = window_->maze();
         const bool eastOpen = (maze.Wall[1][1] & maze::kEastWall) == 0;
         window_->game().TurnCommand(eastOpen ? 3 : 1, 0);  // back to east, or round to south
@@ -435,10 +472,11 @@ private slots:
         const int x = eastOpen ? 2 : 1, y = eastOpen ? 1 : 2;
         const QString english = QStringLiteral("Facing %1. ").arg(eastOpen ? "east" : "south");
         auto* announcer = window_->findChild<ui::Announcer*>();
-        QTRY_VERIFY(spokenStatus(*announcer).endsWith(
-            ::english() ? QStringLiteral(" X %1, Y %2.").arg(x).arg(y) : QStringLiteral("X %1、Y %2。").arg(x).arg(y)));
-        QVERIFY(spokenStatus(*announcer).startsWith(::english() ? english
-                                                          : QString(eastOpen ? "東向き。" : "南向き。")));
+        QTRY_VERIFY(spokenStatus(*announcer)
+                        .endsWith(::english() ? QStringLiteral(" X %1, Y %2.").arg(x).arg(y)
+                                              : QStringLiteral("X %1、Y %2。").arg(x).arg(y)));
+        QVERIFY(spokenStatus(*announcer)
+                    .startsWith(::english() ? english : QString(eastOpen ? "東向き。" : "南向き。")));
     }
 
     void remarksAreInThePlayersLanguage_data()
@@ -446,8 +484,10 @@ private slots:
         QTest::addColumn<bool>("stop");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("japanese");
-        QTest::newRow("a step into a wall") << false << "A wall." << "壁です。";
-        QTest::newRow("a stopped game") << true << "Game stopped." << "ゲーム中止。";
+        QTest::newRow("a step into a wall") << false << "A wall."
+                                            << "壁です。";
+        QTest::newRow("a stopped game") << true << "Game stopped."
+                                        << "ゲーム中止。";
     }
 
     // The short remarks a screen reader hears besides the status.

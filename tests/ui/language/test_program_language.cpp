@@ -11,9 +11,9 @@
 
 #include "tests/fakes/Services.h"
 #include "ui/app/GameProgram.h"
+#include "ui/dialogs/SplashWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/window/MainWindow.h"
-#include "ui/dialogs/SplashWindow.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ template <typename Window>
 Window* shownWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
             return window;
+        }
     }
     return nullptr;
 }
@@ -54,13 +55,13 @@ private slots:
         const QPointer<ui::SplashWindow> splash = shownWindow<ui::SplashWindow>();
         QVERIFY(splash);
         const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture =
-            QImage(english() ? QStringLiteral(":/assets/splash-en.png")
-                             : QStringLiteral(":/assets/splash.png"))
-                .convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(english() ? QStringLiteral(":/assets/splash-en.png")
+                                                : QStringLiteral(":/assets/splash.png"))
+                                   .convertToFormat(QImage::Format_RGB32);
         // Across the title.
-        for (int x = 20; x < 180; x += 3)
+        for (int x = 20; x < 180; x += 3) {
             QCOMPARE(shown.pixel(x, 60), picture.pixel(x, 60));
+        }
 
         program.buildMainWindow();
         auto* contents = program.mainWindow()->findChild<QAction*>(QStringLiteral("Index"));

@@ -62,14 +62,13 @@ private slots:
         QTest::newRow("plain") << int(maze::BoxKind::Plain) << int(QMessageBox::NoIcon) << ok << ok << true;
         QTest::newRow("exclamation") << int(maze::BoxKind::Exclamation) << int(QMessageBox::Warning) << ok
                                      << ok << true;
-        QTest::newRow("information") << int(maze::BoxKind::Information) << int(QMessageBox::Information)
-                                     << ok << ok << true;
+        QTest::newRow("information") << int(maze::BoxKind::Information) << int(QMessageBox::Information) << ok
+                                     << ok << true;
         QTest::newRow("OK of OK and Cancel") << int(maze::BoxKind::InformationOkCancel)
-                                             << int(QMessageBox::Information) << (ok | cancel) << ok
-                                             << true;
-        QTest::newRow("Cancel of OK and Cancel") << int(maze::BoxKind::InformationOkCancel)
-                                                 << int(QMessageBox::Information) << (ok | cancel)
-                                                 << cancel << false;
+                                             << int(QMessageBox::Information) << (ok | cancel) << ok << true;
+        QTest::newRow("Cancel of OK and Cancel")
+            << int(maze::BoxKind::InformationOkCancel) << int(QMessageBox::Information) << (ok | cancel)
+            << cancel << false;
     }
 
     void boxForms()
@@ -146,7 +145,8 @@ private slots:
     {
         ui::QtEventPump pump;
         bool fired = false;
-        QMetaObject::invokeMethod(qApp, [&fired] { fired = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&fired] { fired = true; }, Qt::QueuedConnection);
         pump.processEvents();
         QVERIFY(fired);
     }
@@ -172,7 +172,8 @@ private slots:
         QVERIFY(pump.ending());
 
         bool fired = false;
-        QMetaObject::invokeMethod(qApp, [&fired] { fired = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&fired] { fired = true; }, Qt::QueuedConnection);
         pump.processEvents();
         pump.sleep(1);
         QVERIFY(!fired);

@@ -5,6 +5,13 @@
 // usual, and leaves the path as it was. Each run is a child process (this
 // program, started again with --start-game) with its own XDG_CONFIG_HOME.
 // Run as root, the child runs as "nobody", for whom permissions count.
+#include <cstdio>
+#include <cstring>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,16 +21,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-#include <cstring>
-#include <grp.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "ui/app/GameProgram.h"
-#include "ui/window/MainWindow.h"
 #include "tests/fakes/FakeHelp.h"
 #include "tests/fakes/Services.h"
+#include "ui/app/GameProgram.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ protected:
             reported_ = true;
             QTimer::singleShot(0, window, [window] {
                 const maze::GameState& s = window->state();
-                std::printf("window %d %d %d %d %d %d\n", s.Xn, s.Yn, s.SepFlag, s.ColorFlag,
-                            s.LdispFlag, s.PointKazu);
+                std::printf("window %d %d %d %d %d %d\n", s.Xn, s.Yn, s.SepFlag, s.ColorFlag, s.LdispFlag,
+                            s.PointKazu);
                 std::fflush(stdout);
                 window->close();
             });
@@ -97,8 +98,9 @@ Snapshot snapshotOf(const QString& path)
     struct stat info {};
     shot.folder = QDir(QFileInfo(path).absolutePath())
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
         return shot;
+    }
     shot.exists = true;
     shot.mode = info.st_mode;
     shot.inode = info.st_ino;
@@ -107,8 +109,9 @@ Snapshot snapshotOf(const QString& path)
     shot.linkTarget = QFileInfo(path).symLinkTarget();
     if (S_ISREG(info.st_mode)) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly)) {
             shot.bytes = file.readAll();
+        }
     }
     return shot;
 }
@@ -116,8 +119,9 @@ Snapshot snapshotOf(const QString& path)
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
         qFatal("cannot write %s", qPrintable(path));
+    }
 }
 
 // The leak checker's options with the suppressions file they name replaced by
@@ -138,17 +142,19 @@ QString withSuppressionsCopy(const QString& options, const QString& copy, QStrin
         qsizetype end = i;
         QChar quote;
         for (; end < options.size() && (!quote.isNull() || !isSeparator(options[end])); ++end) {
-            if (quote.isNull() && (options[end] == u'"' || options[end] == u'\''))
+            if (quote.isNull() && (options[end] == u'"' || options[end] == u'\'')) {
                 quote = options[end];
-            else if (options[end] == quote)
+            } else if (options[end] == quote) {
                 quote = QChar();
+            }
         }
         QString flag = options.mid(i, end - i);
         if (flag.startsWith(key)) {
             QString value = flag.mid(key.size());
             if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
-                && value.back() == value.front())
+                && value.back() == value.front()) {
                 value = value.mid(1, value.size() - 2);
+            }
             *named = value;
             found = true;
             flag = key + copy;
@@ -180,8 +186,9 @@ private:
     {
         const QString folder = scratch_.filePath(name);
         QDir().mkpath(folder);
-        if (asNobody_ && ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0)
+        if (asNobody_ && ::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0) {
             qFatal("cannot hand %s over", qPrintable(folder));
+        }
         return folder;
     }
 
@@ -200,10 +207,9 @@ private slots:
             // it whatever the folder this one lies in.
             program_ = scratch_.filePath(QStringLiteral("settings-paths-child"));
             QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program_));
-            QVERIFY(QFile::setPermissions(program_, QFile::ReadOwner | QFile::WriteOwner
-                                                        | QFile::ExeOwner | QFile::ReadOther
-                                                        | QFile::ExeOther | QFile::ReadGroup
-                                                        | QFile::ExeGroup));
+            QVERIFY(QFile::setPermissions(program_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther
+                                                        | QFile::ReadGroup | QFile::ExeGroup));
             // Under the leak checker the child reads its suppressions, which
             // nobody may not reach where they lie (a clone in /root): it
             // reads a copy beside the program's.
@@ -213,11 +219,10 @@ private slots:
             if (!childLeakOptions_.isEmpty()) {
                 QVERIFY2(QFile::copy(named, copy),
                          qPrintable(QStringLiteral("cannot copy the leak checker's suppressions ") + named));
-                QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner
-                                                        | QFile::ReadOther | QFile::ReadGroup));
+                QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                        | QFile::ReadGroup));
             }
-            qInfo("run as root: the game runs as nobody (%d), for whom permissions count",
-                  int(kNobody));
+            qInfo("run as root: the game runs as nobody (%d), for whom permissions count", int(kNobody));
         }
     }
 
@@ -234,8 +239,7 @@ private slots:
         QTest::newRow("dangling link") << "dangling link" << true << "a link to nothing";
         QTest::newRow("unreadable file") << "unreadable" << true << "cannot be used";
         QTest::newRow("read-only folder") << "read-only folder" << false << "could not be saved";
-        QTest::newRow("read-only folder, no file") << "read-only empty" << true
-                                                   << "could not be saved";
+        QTest::newRow("read-only folder, no file") << "read-only empty" << true << "could not be saved";
     }
 
     void oddSettingsPaths()
@@ -264,15 +268,17 @@ private slots:
             QVERIFY(QFile::link(QDir(elsewhere).filePath(QStringLiteral("missing/TNV.ini")), path));
         } else if (kind == QLatin1String("unreadable")) {
             writeFile(path, kStored);
-            if (asNobody_)
+            if (asNobody_) {
                 QCOMPARE(::chown(name.constData(), kNobody, kNobody), 0);
+            }
             QVERIFY(QFile::setPermissions(path, {}));
         } else if (kind.startsWith(QLatin1String("read-only"))) {
-            if (kind == QLatin1String("read-only folder"))
+            if (kind == QLatin1String("read-only folder")) {
                 writeFile(path, kStored);
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther
-                                                      | QFile::ReadGroup | QFile::ExeGroup));
+            }
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                      | QFile::ExeOther | QFile::ReadGroup
+                                                      | QFile::ExeGroup));
         }
         const Snapshot before = snapshotOf(path);
         const Snapshot beforeElsewhere = snapshotOf(QDir(elsewhere).filePath(QStringLiteral("x")));
@@ -284,13 +290,15 @@ private slots:
         const QString home = childFolder(QStringLiteral("home-%1").arg(row_));
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-        if (!childLeakOptions_.isEmpty())
+        if (!childLeakOptions_.isEmpty()) {
             environment.insert(QStringLiteral("LSAN_OPTIONS"), childLeakOptions_);
+        }
         child.setProcessEnvironment(environment);
         if (asNobody_) {
             child.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
                     ::_exit(126);
+                }
             });
         }
         child.start(program_, {QString::fromLatin1(kStartArgument)});
@@ -300,15 +308,16 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
 
         const QString shown = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-        QCOMPARE(shown, defaults ? QStringLiteral("window 8 8 0 0 1 3")
-                                 : QStringLiteral("window 30 12 3 2 0 5"));
+        QCOMPARE(shown,
+                 defaults ? QStringLiteral("window 8 8 0 0 1 3") : QStringLiteral("window 30 12 3 2 0 5"));
         QStringList lines;
-        for (const QString& line : QString::fromUtf8(child.readAllStandardError()).split(u'\n'))
-            if (line.startsWith(QLatin1String("dalvo:")))
+        for (const QString& line : QString::fromUtf8(child.readAllStandardError()).split(u'\n')) {
+            if (line.startsWith(QLatin1String("dalvo:"))) {
                 lines << line;
+            }
+        }
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.front().contains(path) && lines.front().contains(told),
-                 qPrintable(lines.front()));
+        QVERIFY2(lines.front().contains(path) && lines.front().contains(told), qPrintable(lines.front()));
 
         QVERIFY2(snapshotOf(path) == before, "the settings path was changed");
         QVERIFY(snapshotOf(QDir(elsewhere).filePath(QStringLiteral("x"))) == beforeElsewhere);
@@ -321,8 +330,9 @@ private slots:
         const QString folder = childFolder(QStringLiteral("plain"));
         const QString path = QDir(folder).filePath(QStringLiteral("TNV.ini"));
         writeFile(path, kStored);
-        if (asNobody_)
+        if (asNobody_) {
             QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        }
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -344,8 +354,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], kStartArgument) == 0)
+    if (argc == 2 && std::strcmp(argv[1], kStartArgument) == 0) {
         return startGameInChild(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     SettingsPathsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,18 @@
 // the new one, whole, and whatever a killed save leaves behind stops no later
 // save. The saves run in a child process (this program, started again with
 // --save-settings), so that they can be killed.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,17 +22,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstring>
-#include <random>
-#include <set>
-#include <grp.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 #include "tests/fakes/SettingsFiles.h"
 #include "ui/settings/SettingsStore.h"
@@ -42,8 +43,9 @@ int saveInChild(const char* path)
     ui::SettingsStore store(QString::fromLocal8Bit(path));
     const maze::GameState state = newSettings();
     const char saving[] = "saving\n";
-    if (::write(STDOUT_FILENO, saving, sizeof saving - 1) < 0)
+    if (::write(STDOUT_FILENO, saving, sizeof saving - 1) < 0) {
         return 2;
+    }
     return ui::WriteSettings(state, store) ? 0 : 1;
 }
 
@@ -55,8 +57,9 @@ QByteArray oldFile(int foreignLines)
                        "[DALVO]\nXn=12\nYn=12\nSepFlag=1\nColorFlag=2\nLdispFlag=1\nPointKazu=3\n\n"
                        "[Foreign]\n";
     const QByteArray value(88, 'v');
-    for (int line = 0; line < foreignLines; ++line)
+    for (int line = 0; line < foreignLines; ++line) {
         bytes += "key" + QByteArray::number(line).rightJustified(7, '0') + '=' + value + '\n';
+    }
     return bytes;
 }
 
@@ -103,8 +106,9 @@ private:
     {
         Child child;
         child.startSaving(path());
-        if (!child.waitUntilSaving())
+        if (!child.waitUntilSaving()) {
             return Clock::duration::max();
+        }
         const auto start = Clock::now();
         child.process.waitForFinished(10000);
         const auto took = Clock::now() - start;
@@ -114,8 +118,9 @@ private:
 private slots:
     void init()
     {
-        for (const QString& name : entries(dir_.path()))
+        for (const QString& name : entries(dir_.path())) {
             QFile::remove(dir_.filePath(name));
+        }
     }
 
     void aKillDuringTheSaveLeavesTheOldFileOrTheNewOne()
@@ -159,18 +164,22 @@ private slots:
             QVERIFY2(now == before || now == after,
                      qPrintable(QStringLiteral("trial %1, killed after %2 µs: %3 bytes, neither "
                                                "the old file nor the new one")
-                                    .arg(trial).arg(wait).arg(now.size())));
+                                    .arg(trial)
+                                    .arg(wait)
+                                    .arg(now.size())));
             (now == before ? olds : news) += 1;
             for (const QString& name : entries(dir_.path())) {
-                if (name == QLatin1String("TNV.ini"))
+                if (name == QLatin1String("TNV.ini")) {
                     continue;
+                }
                 QVERIFY2(leftByAKill(name), qPrintable(name));
                 leftovers.insert(name);
             }
         }
         qInfo("%d kills left the old file, %d the new one", olds, news);
-        for (const QString& name : leftovers)
+        for (const QString& name : leftovers) {
             qInfo("left by a kill: %s", qPrintable(name));
+        }
         // Kills that all came before, or all after, the replacement would prove nothing.
         QVERIFY2(olds > 0 && news > 0, "the kills did not fall on both sides of the replacement");
 
@@ -220,8 +229,9 @@ private slots:
                                      QFileDevice::FileModificationTime));
         }
         const QString halfWritten = path() + QStringLiteral(".saving");
-        if (temporary)
+        if (temporary) {
             writeFile(halfWritten, before.left(before.size() / 2));
+        }
 
         ui::SettingsStore store(path());
         QVERIFY(ui::WriteSettings(newSettings(), store));
@@ -260,8 +270,9 @@ private slots:
         QFETCH(uint, mode);
         QFETCH(QString, told);
         const bool asNobody = ::geteuid() == 0;
-        if (handed && !asNobody)
+        if (handed && !asNobody) {
             QSKIP("handing the file to another owner needs root");
+        }
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString folder = scratch.filePath(QStringLiteral("config"));
@@ -272,9 +283,8 @@ private slots:
         QString program = QCoreApplication::applicationFilePath();
         if (asNobody) {
             // A copy of this program that nobody may run, in folders nobody may pass.
-            const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                              | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                              | QFile::ExeOther;
+            const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
             QVERIFY(QFile::setPermissions(scratch.path(), open));
             program = scratch.filePath(QStringLiteral("save-child"));
             QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
@@ -291,8 +301,9 @@ private slots:
         QProcess child;
         if (asNobody) {
             child.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
                     ::_exit(126);
+                }
             });
         }
         child.start(program, {QString::fromLatin1(kSaveArgument), file});
@@ -325,10 +336,9 @@ private slots:
         ::umask(mask);
         QTest::newRow("the player's, private") << true << uint(kNobody) << uint(kNobody) << 0600u;
         QTest::newRow("the player's, shared with a group") << true << uint(kNobody) << 0u << 0640u;
-        QTest::newRow("the saver's own, read by all") << true << uint(::geteuid()) << uint(::getegid())
-                                                      << 0644u;
-        QTest::newRow("no file yet") << false << uint(::geteuid()) << uint(::getegid())
-                                     << uint(0666 & ~mask);
+        QTest::newRow("the saver's own, read by all")
+            << true << uint(::geteuid()) << uint(::getegid()) << 0644u;
+        QTest::newRow("no file yet") << false << uint(::geteuid()) << uint(::getegid()) << uint(0666 & ~mask);
     }
 
     void aSaveKeepsTheOwnerAndPermissions()
@@ -339,8 +349,9 @@ private slots:
         QFETCH(uint, mode);
         const QByteArray name = QFile::encodeName(path());
         if (exists) {
-            if ((owner != ::geteuid() || group != ::getegid()) && ::geteuid() != 0)
+            if ((owner != ::geteuid() || group != ::getegid()) && ::geteuid() != 0) {
                 QSKIP("handing the file to another owner needs root");
+            }
             writeFile(path(), oldFile(10));
             QCOMPARE(::chown(name.constData(), owner, group), 0);
             QCOMPARE(::chmod(name.constData(), mode), 0);
@@ -373,8 +384,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], kSaveArgument) == 0)
+    if (argc == 3 && std::strcmp(argv[1], kSaveArgument) == 0) {
         return saveInChild(argv[2]);
+    }
     QCoreApplication app(argc, argv);
     SettingsSaveTest test;
     return QTest::qExec(&test, argc, argv);

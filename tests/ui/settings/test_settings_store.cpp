@@ -1,14 +1,14 @@
 // The settings store: where it lives, the defaults, the round trip, and what
 // the game makes of whatever a stored file holds.
+#include <iterator>
+#include <random>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <iterator>
-#include <random>
 
 #include "tests/fakes/SettingsFiles.h"
 #include "ui/settings/SettingsIni.h"
@@ -39,8 +39,9 @@ QMap<QString, QVariant> readByQSettings(const QByteArray& bytes)
     writeFile(path, bytes);
     QSettings settings(path, QSettings::IniFormat);
     QMap<QString, QVariant> values;
-    for (const QString& key : settings.allKeys())
+    for (const QString& key : settings.allKeys()) {
         values.insert(key, settings.value(key));
+    }
     return values;
 }
 
@@ -73,10 +74,7 @@ private:
     QString iniPath() const { return dir_.filePath(QStringLiteral("TNV.ini")); }
 
 private slots:
-    void init()
-    {
-        QFile::remove(iniPath());
-    }
+    void init() { QFile::remove(iniPath()); }
 
     void theUserStoreIsTnvIniInTheConfigFolder()
     {
@@ -122,9 +120,10 @@ private slots:
 
         const QString text = QString::fromUtf8(fileContents(iniPath()));
         QVERIFY2(text.startsWith(QStringLiteral("[DALVO]")), qPrintable(text));
-        for (const QString line : {"Xn=60", "Yn=5", "SepFlag=-7", "ColorFlag=5", "LdispFlag=0",
-                                   "PointKazu=0"})
+        for (const QString line :
+             {"Xn=60", "Yn=5", "SepFlag=-7", "ColorFlag=5", "LdispFlag=0", "PointKazu=0"}) {
             QVERIFY2(text.contains(line + QLatin1Char('\n')), qPrintable(line));
+        }
         // The file is replaced whole; nothing of the write is left lying beside it.
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"TNV.ini"});
     }
@@ -149,9 +148,9 @@ private slots:
     void storedValues_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QByteArray>("line");   // as it stands in the file
-        QTest::addColumn<int>("value");         // what the game plays with
-        QTest::addColumn<QString>("written");   // what goes back at exit
+        QTest::addColumn<QByteArray>("line");  // as it stands in the file
+        QTest::addColumn<int>("value");        // what the game plays with
+        QTest::addColumn<QString>("written");  // what goes back at exit
 
         QTest::newRow("size in range") << "Xn" << QByteArray("Xn=37") << 37 << "37";
         QTest::newRow("size too large") << "Xn" << QByteArray("Xn=75") << 60 << "60";
@@ -173,22 +172,17 @@ private slots:
         QTest::newRow("size quoted with escapes") << "Yn" << QByteArray("Yn=\"\\x32\"1") << 21 << "21";
         QTest::newRow("size before a comment") << "Xn" << QByteArray("Xn = 14 ; a note") << 14 << "14";
         QTest::newRow("size huge exponent") << "Xn" << QByteArray("Xn=1e999") << 60 << "60";
-        QTest::newRow("checkpoints too many") << "PointKazu" << QByteArray("PointKazu=7") << 5
-                                              << "5";
-        QTest::newRow("checkpoints negative") << "PointKazu" << QByteArray("PointKazu=-1") << 0
-                                              << "0";
+        QTest::newRow("checkpoints too many") << "PointKazu" << QByteArray("PointKazu=7") << 5 << "5";
+        QTest::newRow("checkpoints negative") << "PointKazu" << QByteArray("PointKazu=-1") << 0 << "0";
         QTest::newRow("checkpoints beyond 16 bits")
             << "PointKazu" << QByteArray("PointKazu=-99999") << 0 << "0";
-        QTest::newRow("size choice out of range") << "SepFlag" << QByteArray("SepFlag=-3") << -3
-                                                  << "-3";
-        QTest::newRow("size choice saturates") << "SepFlag" << QByteArray("SepFlag=99999")
-                                               << 32767 << "32767";
+        QTest::newRow("size choice out of range") << "SepFlag" << QByteArray("SepFlag=-3") << -3 << "-3";
+        QTest::newRow("size choice saturates")
+            << "SepFlag" << QByteArray("SepFlag=99999") << 32767 << "32767";
         QTest::newRow("size choice saturates low")
             << "SepFlag" << QByteArray("SepFlag=-1e10") << -32768 << "-32768";
-        QTest::newRow("colour out of range") << "ColorFlag" << QByteArray("ColorFlag=9") << 9
-                                             << "9";
-        QTest::newRow("position flag rounded") << "LdispFlag" << QByteArray("LdispFlag=0.5") << 0
-                                               << "0";
+        QTest::newRow("colour out of range") << "ColorFlag" << QByteArray("ColorFlag=9") << 9 << "9";
+        QTest::newRow("position flag rounded") << "LdispFlag" << QByteArray("LdispFlag=0.5") << 0 << "0";
         QTest::newRow("binary value") << "Xn" << QByteArray("Xn=\x01\xff\xfe\x80", 7) << 5 << "5";
     }
 
@@ -218,10 +212,10 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         const QByteArray six = kNewSettingsLines;
         QTest::newRow("no file") << QByteArray() << "[DALVO]\n" + six;
-        QTest::newRow("only other sections") << QByteArray("[Other]\na=1\n")
-                                             << "[Other]\na=1\n\n[DALVO]\n" + six;
-        QTest::newRow("no line end at the end") << QByteArray("[Other]\na=1")
-                                                << "[Other]\na=1\n\n[DALVO]\n" + six;
+        QTest::newRow("only other sections")
+            << QByteArray("[Other]\na=1\n") << "[Other]\na=1\n\n[DALVO]\n" + six;
+        QTest::newRow("no line end at the end")
+            << QByteArray("[Other]\na=1") << "[Other]\na=1\n\n[DALVO]\n" + six;
         QTest::newRow("in place, comments and order kept")
             << QByteArray("; note\n[A]\nx = \"q;r\" ; c\n\n[DALVO]\nPointKazu=3\n; mine\nXn = 8\n"
                           "Other=keep\nYn=8\nSepFlag=0\nColorFlag=0\nLdispFlag=\"1\"\n[B]\ny=2\n")
@@ -251,8 +245,8 @@ private slots:
                                                                "PointKazu=1\nXn=60\n");
         QTest::newRow("the same keys outside the section")
             << QByteArray("Xn=8\n[dalvo]\nYn=8\n") << "Xn=8\n[dalvo]\nYn=8\n\n[DALVO]\n" + six;
-        QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF[DALVO]\n" + six)
-                                           << QByteArray("\xEF\xBB\xBF[DALVO]\n" + six);
+        QTest::newRow("a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[DALVO]\n" + six) << QByteArray("\xEF\xBB\xBF[DALVO]\n" + six);
         // A backslash at the end of a line carries it on: that "[DALVO]" is text.
         const QByteArray binary = "[B]\nv=\x01\xff" + QByteArray(1, '\0') + "z\\\n[DALVO]\n\n";
         QTest::newRow("bytes of any kind in another section")
@@ -264,8 +258,9 @@ private slots:
     {
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
-        if (!before.isNull())
+        if (!before.isNull()) {
             writeFile(iniPath(), before);
+        }
         ui::SettingsStore store(iniPath());
         const maze::GameState state = newSettings();
         QVERIFY(ui::WriteSettings(state, store));
@@ -275,9 +270,10 @@ private slots:
         ui::ReadSettings(read, ui::SettingsStore(iniPath()));
         QCOMPARE(valuesOf(read), valuesOf(state));
         // QSettings, which wrote the file in earlier versions of the game, reads the same.
-        for (const QString& key : kKeys)
+        for (const QString& key : kKeys) {
             QCOMPARE(storedValue(iniPath(), key).toInt(),
                      int(valuesOf(state)[static_cast<std::size_t>(kKeys.indexOf(key))]));
+        }
     }
 
     // A file whose last line is left open, so that whatever follows it would
@@ -287,18 +283,15 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::newRow("open quote at the end") << QByteArray("[Other]\nnote=\"unfinished\n");
         QTest::newRow("open quote, no final line end") << QByteArray("[Other]\nnote=\"unfinished");
-        QTest::newRow("open quote over Windows line ends")
-            << QByteArray("[Other]\r\nnote=\"one\r\ntwo\r\n");
+        QTest::newRow("open quote over Windows line ends") << QByteArray("[Other]\r\nnote=\"one\r\ntwo\r\n");
         QTest::newRow("open quote ending in a backslash") << QByteArray("[Other]\nnote=\"unfinished\\");
         QTest::newRow("continued line at the end") << QByteArray("[Other]\nnote=unfinished\\\n");
         QTest::newRow("continued line, no final line end") << QByteArray("[Other]\nnote=unfinished\\");
-        QTest::newRow("continued over a carriage return")
-            << QByteArray("[Other]\r\nnote=unfinished\\\r");
+        QTest::newRow("continued over a carriage return") << QByteArray("[Other]\r\nnote=unfinished\\\r");
         QTest::newRow("the game's header inside an open quote")
             << QByteArray("[Other]\nnote=\"x\n[DALVO]\nXn=20\n");
         QTest::newRow("the game's header left open") << QByteArray("[Other]\nnote=a\n[DALVO] \"open");
-        QTest::newRow("the game's header continued at the end")
-            << QByteArray("[Other]\nnote=a\n[DALVO]\\");
+        QTest::newRow("the game's header continued at the end") << QByteArray("[Other]\nnote=a\n[DALVO]\\");
         QTest::newRow("the game's header continued over a carriage return")
             << QByteArray("[Other]\nnote=a\n[DALVO]\\\r");
     }
@@ -331,8 +324,9 @@ private slots:
             ui::ReadSettings(game, ui::SettingsStore(iniPath()));
             QCOMPARE(valuesOf(game), valuesOf(state));
             QCOMPARE(ui::store::readSection(after, "Other"), otherBefore);
-            if (save == 1)
+            if (save == 1) {
                 firstSize = after.size();
+            }
             QVERIFY2(after.size() == firstSize,
                      qPrintable(QStringLiteral("save %1: %2 bytes, %3 after the first")
                                     .arg(save)
@@ -348,8 +342,8 @@ private slots:
     void aSaveReadsBackFromRandomFiles()
     {
         static const char* const kPieces[] = {
-            "[DALVO]", "[Other]", "[", "]", "Xn", "PointKazu", "note", "=", "\"", "\\", ";", ",",
-            " ", "\t", "\n", "\n", "\r", "\r\n", "a", "1", "%44", "[dalvo]", "=\"",
+            "[DALVO]", "[Other]", "[",  "]",  "Xn", "PointKazu", "note", "=", "\"",  "\\",      ";",   ",",
+            " ",       "\t",      "\n", "\n", "\r", "\r\n",      "a",    "1", "%44", "[dalvo]", "=\"",
         };
         const int asked = qEnvironmentVariableIntValue("DALVO_RANDOM_FILES");
         const int files = asked > 0 ? asked : 200;
@@ -358,8 +352,9 @@ private slots:
             std::mt19937 random(static_cast<unsigned>(seed));
             std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
             QByteArray before;
-            for (int n = std::uniform_int_distribution<int>(1, 40)(random); n > 0; --n)
+            for (int n = std::uniform_int_distribution<int>(1, 40)(random); n > 0; --n) {
                 before += kPieces[piece(random)];
+            }
             writeFile(iniPath(), before);
             const QMap<QString, QVariant> foreignBefore = foreignKeys(readByQSettings(before));
             ui::SettingsStore store(iniPath());
@@ -382,8 +377,9 @@ private slots:
                 maze::GameState game;
                 ui::ReadSettings(game, ui::SettingsStore(iniPath()));
                 QVERIFY2(valuesOf(game) == valuesOf(state), qPrintable(where + QStringLiteral(": the game")));
-                if (save == 1)
+                if (save == 1) {
                     firstSize = after.size();
+                }
                 QVERIFY2(after.size() == firstSize, qPrintable(where + QStringLiteral(": the file grew")));
             }
         }
@@ -402,16 +398,16 @@ private slots:
         QCOMPARE(storedValue(real, QStringLiteral("PointKazu")), QStringLiteral("3"));
         QCOMPARE(QFile::permissions(real) & QFileDevice::Permissions(0x7077),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        QCOMPARE(QDir(dir_.filePath("real")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"TNV.ini"});
+        QCOMPARE(QDir(dir_.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"TNV.ini"});
         QFile::remove(real);
     }
 
     void aFileOfGarbageStartsWithTheDefaultsAndIsWrittenSane()
     {
         QByteArray garbage;
-        for (int i = 0; i < 4096; ++i)
+        for (int i = 0; i < 4096; ++i) {
             garbage += static_cast<char>((i * 37 + 11) % 256);
+        }
         garbage += "\n[DALVO\nXn=\x80\n==\n[DALVO]]\nYn=\xff\n";
         writeFile(iniPath(), garbage);
 
@@ -430,8 +426,9 @@ private slots:
         maze::GameState again;
         ui::ReadSettings(again, ui::SettingsStore(iniPath()));
         QCOMPARE(valuesOf(again), valuesOf(state));
-        for (const QString& key : kKeys)
+        for (const QString& key : kKeys) {
             QVERIFY2(!storedValue(iniPath(), key).isEmpty(), qPrintable(key));
+        }
     }
 
     void numberFromText_data()

@@ -2,23 +2,24 @@
 // events it sends, and what a screen reader would speak of them.
 #pragma once
 
-#include <QAccessible>
-#include <QDialog>
-#include <QHash>
 #include <algorithm>
 #include <vector>
 
-#include "ui/speech/Announcer.h"
+#include <QAccessible>
+#include <QDialog>
+#include <QHash>
+
 #include "tests/fakes/AccessibilityEvents.h"
 #include "tests/fakes/AnnouncerProbe.h"
 #include "tests/ui/MainWindowRig.h"
+#include "ui/speech/Announcer.h"
 
 namespace maze::testing {
 
 inline bool changesText(QAccessible::Event type)
 {
-    return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
-           type == QAccessible::ValueChanged || type == QAccessible::TextUpdated;
+    return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged
+           || type == QAccessible::ValueChanged || type == QAccessible::TextUpdated;
 }
 
 inline QString headingWords(char heading)
@@ -88,8 +89,10 @@ protected:
             }
         };
         // Left and right of each heading, looking along it.
-        const QHash<char, QPair<char, char>> sides{
-            {'N', {'W', 'E'}}, {'E', {'N', 'S'}}, {'S', {'E', 'W'}}, {'W', {'S', 'N'}}};
+        const QHash<char, QPair<char, char>> sides{{'N', {'W', 'E'}},
+                                                   {'E', {'N', 'S'}},
+                                                   {'S', {'E', 'W'}},
+                                                   {'W', {'S', 'N'}}};
         const char heading = maze.Heading;
         QString ahead;
         if (heading == 'E' && x == state.Xn && y == state.Yn && state.PointState == state.PointKazu) {

@@ -1,17 +1,18 @@
 // The screen-reader announcer offscreen, as a reader would see it through the
 // accessibility events: one announcement for each pass with something new,
 // nothing for a status that did not change.
+#include <algorithm>
+#include <vector>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QtTest>
-#include <algorithm>
-#include <vector>
 
-#include "ui/speech/Announcer.h"
 #include "tests/fakes/AccessibilityEvents.h"
 #include "tests/fakes/AnnouncerProbe.h"
+#include "ui/speech/Announcer.h"
 
 using maze::testing::AccessibilityEvents;
 using maze::testing::Heard;
@@ -31,17 +32,15 @@ private:
         QCoreApplication::processEvents();
         QStringList spoken;
         for (const Heard& s : seen_.take()) {
-            if (s.type == QAccessible::ObjectShow)
+            if (s.type == QAccessible::ObjectShow) {
                 spoken.append(s.name);
+            }
         }
         return spoken;
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(AccessibilityEvents::activate());
-    }
+    void initTestCase() { QVERIFY(AccessibilityEvents::activate()); }
     void cleanupTestCase() { AccessibilityEvents::deactivate(); }
 
     void init()
@@ -130,7 +129,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(seen_.events().size() <= 3);
         QCOMPARE(spokenSinceLastCall(),
-                 QStringList{QStringLiteral("チェックポイント１を通過しました。\n東を向いています。\n出口は開かれました。")});
+                 QStringList{QStringLiteral(
+                     "チェックポイント１を通過しました。\n東を向いています。\n出口は開かれました。")});
         QCOMPARE(spokenStatus(*announcer_), QStringLiteral("東を向いています。"));
     }
 

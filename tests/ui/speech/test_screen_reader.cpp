@@ -3,15 +3,16 @@
 // window shows, the whole status again for a forward command, a word for a
 // refused step, a stopped game and the end after the last box, and every line
 // printed on the message panel.
-#include <QAccessible>
-#include <QDialog>
-#include <QHash>
 #include <algorithm>
 #include <vector>
 
+#include <QAccessible>
+#include <QDialog>
+#include <QHash>
+
+#include "tests/ui/speech/ScreenReaderRig.h"
 #include "ui/speech/Announcer.h"
 #include "ui/window/PrintPanel.h"
-#include "tests/ui/speech/ScreenReaderRig.h"
 
 using namespace maze::testing;
 
@@ -195,8 +196,8 @@ private slots:
     {
         QTest::addColumn<QString>("position");
         QTest::addColumn<QStringList>("statuses");
-        QTest::newRow("position shown") << "1"
-                                        << QStringList{"東向き。前は通路。X 2、Y 1。", "東向き。前は通路。X 3、Y 1。"};
+        QTest::newRow("position shown")
+            << "1" << QStringList{"東向き。前は通路。X 2、Y 1。", "東向き。前は通路。X 3、Y 1。"};
         // Two cells of the corridor look alike: each step is heard all the same.
         QTest::newRow("position hidden") << "0" << QStringList{"東向き。前は通路。", "東向き。前は通路。"};
     }
@@ -228,18 +229,18 @@ private slots:
         QTest::addColumn<QList<int>>("walls");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("statuses");  // one for each key
-        QTest::newRow("opening on the left")
-            << QList<int>{0, 3, 3} << QList<int>{Qt::Key_Right}
-            << QStringList{"南向き。前は通路、左に分かれ道。X 1、Y 1。"};
-        QTest::newRow("opening on the right")
-            << QList<int>{2, 0, 3} << QList<int>{Qt::Key_Space}
-            << QStringList{"東向き。前は通路、右に分かれ道。X 2、Y 1。"};
+        QTest::newRow("opening on the left") << QList<int>{0, 3, 3} << QList<int>{Qt::Key_Right}
+                                             << QStringList{"南向き。前は通路、左に分かれ道。X 1、Y 1。"};
+        QTest::newRow("opening on the right") << QList<int>{2, 0, 3} << QList<int>{Qt::Key_Space}
+                                              << QStringList{"東向き。前は通路、右に分かれ道。X 2、Y 1。"};
         QTest::newRow("openings on both sides")
             << QList<int>{2, 0, 3} << QList<int>{Qt::Key_Space, Qt::Key_Right}
-            << QStringList{"東向き。前は通路、右に分かれ道。X 2、Y 1。", "南向き。前は通路、左右に分かれ道。X 2、Y 1。"};
+            << QStringList{"東向き。前は通路、右に分かれ道。X 2、Y 1。",
+                           "南向き。前は通路、左右に分かれ道。X 2、Y 1。"};
         QTest::newRow("a dead end and back north")
             << QList<int>{1, 3, 3} << QList<int>{Qt::Key_Right, Qt::Key_Space, Qt::Key_Down}
-            << QStringList{"南向き。前は通路。X 1、Y 1。", "南向き。前は壁。X 1、Y 2。", "北向き。前は通路。X 1、Y 2。"};
+            << QStringList{"南向き。前は通路。X 1、Y 1。", "南向き。前は壁。X 1、Y 2。",
+                           "北向き。前は通路。X 1、Y 2。"};
     }
 
     // The side openings of the cell the player stands in, by the heading.
@@ -296,14 +297,15 @@ private slots:
 
     void aCommandThatChangesNothingIsHeard_data()
     {
-        QTest::addColumn<QList<int>>("keys");  // each with its modifiers
+        QTest::addColumn<QList<int>>("keys");     // each with its modifiers
         QTest::addColumn<QStringList>("spoken");  // one announcement for each key
         const QString status = QStringLiteral("西向き。前は壁。X 1、Y 1。");
         const QString wall = QStringLiteral("壁です。");
         // Forward turns nowhere: the whole status is heard again, each time.
         QTest::newRow("Up twice") << QList<int>{Qt::Key_Up, Qt::Key_Up} << QStringList{status, status};
         QTest::newRow("F") << QList<int>{Qt::Key_F} << QStringList{status};
-        QTest::newRow("keypad 8") << QList<int>{(Qt::Key_8 | Qt::KeypadModifier).toCombined()} << QStringList{status};
+        QTest::newRow("keypad 8") << QList<int>{(Qt::Key_8 | Qt::KeypadModifier).toCombined()}
+                                  << QStringList{status};
         // A step into the wall is refused, and each refusal is heard.
         QTest::newRow("Space twice") << QList<int>{Qt::Key_Space, Qt::Key_Space} << QStringList{wall, wall};
         QTest::newRow("Shift and Up") << QList<int>{(Qt::Key_Up | Qt::ShiftModifier).toCombined()}

@@ -1,12 +1,13 @@
 // What a screen reader is sent besides the statuses: nothing while the clock
 // stays within its second, a handful of events for a turn and a step, and the
 // printed panels as readers find them, the dumps out of sight but readable.
-#include <QAccessible>
 #include <algorithm>
 #include <vector>
 
-#include "ui/window/PrintPanel.h"
+#include <QAccessible>
+
 #include "tests/ui/speech/ScreenReaderRig.h"
+#include "ui/window/PrintPanel.h"
 
 using namespace maze::testing;
 
@@ -59,7 +60,8 @@ private slots:
 
         press(Qt::Key_Space);
         std::vector<Heard> step = takeHeard();
-        const auto texts = std::count_if(step.begin(), step.end(), [](const Heard& h) { return changesText(h.type); });
+        const auto texts =
+            std::count_if(step.begin(), step.end(), [](const Heard& h) { return changesText(h.type); });
         qInfo("a step sent %d events, %d of them changed texts", int(step.size()), int(texts));
         // The position, what lies ahead, the description of the picture in
         // front and the announcement.

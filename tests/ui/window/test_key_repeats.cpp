@@ -1,11 +1,12 @@
 // A held key on the step button's window: the keyboard's repeats that come
 // while a step is drawn are dropped, so that a walk ends within a step of the
 // key's release, while a new press, a turn and a repeat after the step count.
-#include <QKeyEvent>
-#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include "tests/ui/MainWindowRig.h"
 
@@ -45,11 +46,15 @@ struct HeldKey {
         while (!released() && nextAt() <= now) {
             postPress(key, modifiers, posted > 0, stamp(nextAt()));
             ++posted;
-            if (released())
+            if (released()) {
                 stepsAtRelease = stepsFinished;
+            }
         }
     }
-    std::uint64_t stamp(double at) const { return 1000 + static_cast<std::uint64_t>(std::llround((at - pressedAt) * 1000)); }
+    std::uint64_t stamp(double at) const
+    {
+        return 1000 + static_cast<std::uint64_t>(std::llround((at - pressedAt) * 1000));
+    }
 };
 
 // Delivers the posted events, and those posted meanwhile, until none is left.
@@ -78,8 +83,9 @@ private:
         showWindow();
         startGame();
         maze::Maze& maze = window_->maze();
-        for (int x = 1; x < 20; ++x)
+        for (int x = 1; x < 20; ++x) {
             maze.Wall[1][x] &= static_cast<std::uint8_t>(~maze::kEastWall);
+        }
         QCOMPARE(maze.Heading, 'E');
         window_->game().TurnCommand(maze::kForward, 0);
         control("Command3")->setFocus();
@@ -125,7 +131,8 @@ private slots:
         }
         QVERIFY(held.posted > 20);
         QVERIFY2(steps() <= held.stepsAtRelease + 1,
-                 qPrintable(QStringLiteral("%1 steps, %2 when let go").arg(steps()).arg(held.stepsAtRelease)));
+                 qPrintable(
+                     QStringLiteral("%1 steps, %2 when let go").arg(steps()).arg(held.stepsAtRelease)));
         // Held, it walked on: the repeats after a step count.
         QVERIFY2(steps() >= 4, qPrintable(QString::number(steps())));
         QCOMPARE(window_->state().PosX, 1 + steps());
@@ -157,12 +164,15 @@ private slots:
         QFETCH(char, heading);
         openFirstRow();
         const double start = clock_.now;
-        auto stamp = [this, start] { return 1000 + static_cast<std::uint64_t>(std::llround((clock_.now - start) * 1000)); };
+        auto stamp = [this, start] {
+            return 1000 + static_cast<std::uint64_t>(std::llround((clock_.now - start) * 1000));
+        };
         int holds = 0;
         pump_.onHold = [&] {
             clock_.advance(0.03);
-            if (++holds == 2 && duringTheStep)
+            if (++holds == 2 && duringTheStep) {
                 postPress(Qt::Key(key), Qt::NoModifier, repeat, stamp());
+            }
         };
         postPress(Qt::Key_Space, Qt::NoModifier, false, stamp());
         QCoreApplication::sendPostedEvents();
@@ -184,7 +194,9 @@ private slots:
     {
         openFirstRow();
         const double start = clock_.now;
-        auto stamp = [this, start] { return 1000 + static_cast<std::uint64_t>(std::llround((clock_.now - start) * 1000)); };
+        auto stamp = [this, start] {
+            return 1000 + static_cast<std::uint64_t>(std::llround((clock_.now - start) * 1000));
+        };
         postPress(Qt::Key_Right, Qt::NoModifier, false, stamp());
         postPress(Qt::Key_Left, Qt::NoModifier, false, stamp());
         QCoreApplication::sendPostedEvents();
@@ -192,8 +204,9 @@ private slots:
         int holds = 0;
         pump_.onHold = [&] {
             clock_.advance(0.03);
-            if (++holds == 3)
+            if (++holds == 3) {
                 postPress(Qt::Key_Space, Qt::NoModifier, true, stamp());
+            }
         };
         postPress(Qt::Key_Space, Qt::NoModifier, false, stamp() - 40);
         QCoreApplication::sendPostedEvents();

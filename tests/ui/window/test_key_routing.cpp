@@ -1,11 +1,12 @@
 // Keys and presses on the direction labels reach the game before any control
 // of the main window; the menu keys and shortcuts live beside the game's keys.
+#include <cmath>
+#include <cstdint>
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <cmath>
-#include <cstdint>
 
 #include "tests/fakes/GameRig.h"
 #include "tests/ui/MainWindowRig.h"
@@ -238,10 +239,10 @@ private slots:
         const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier,
                                     ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
                                     keypad = Qt::KeypadModifier;
-        const QList<Qt::KeyboardModifiers> modifiers = {none, shift, ctrl, alt, ctrl | shift,
-                                                        alt | shift, ctrl | alt};
-        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_F,
-                            Qt::Key_B, Qt::Key_L, Qt::Key_R, Qt::Key_Space}) {
+        const QList<Qt::KeyboardModifiers> modifiers = {none,         shift,       ctrl,      alt,
+                                                        ctrl | shift, alt | shift, ctrl | alt};
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_F, Qt::Key_B,
+                            Qt::Key_L, Qt::Key_R, Qt::Key_Space}) {
             QList<Press> presses;
             for (int round = 0; round < 3; ++round) {
                 for (Qt::KeyboardModifiers with : modifiers) {
@@ -262,8 +263,8 @@ private slots:
         }
         QTest::newRow("keypad") << keypadKeys;
         QTest::newRow("shortcuts during play")
-            << QList<Press>{{Qt::Key_N, ctrl}, {Qt::Key_Up, shift}, {Qt::Key_F1, none},
-                            {Qt::Key_Right, shift}, {Qt::Key_N, ctrl}, {Qt::Key_Space, none}};
+            << QList<Press>{{Qt::Key_N, ctrl},      {Qt::Key_Up, shift}, {Qt::Key_F1, none},
+                            {Qt::Key_Right, shift}, {Qt::Key_N, ctrl},   {Qt::Key_Space, none}};
     }
 
     void gameKeysStayTheGames()
@@ -283,7 +284,8 @@ private slots:
         const maze::Maze& maze = window_->maze();
         for (const Press& press : presses) {
             QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
-            twin.game.KeyCommand(ui::virtualKeyCode(press.key, press.modifiers), ui::shiftState(press.modifiers));
+            twin.game.KeyCommand(ui::virtualKeyCode(press.key, press.modifiers),
+                                 ui::shiftState(press.modifiers));
             const QString at = QKeySequence(press.key | press.modifiers).toString();
             QVERIFY2(window_->game().running(), qPrintable(at));
             QCOMPARE(maze.Heading, twin.maze.Heading);

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "tests/ui/MainWindowRig.h"
 #include "ui/window/MapPanel.h"
 #include "ui/window/PrintPanel.h"
-#include "tests/ui/MainWindowRig.h"
 
 using namespace maze::testing;
 
@@ -31,7 +31,8 @@ private slots:
         QTest::newRow("clock frame") << "Shape5" << QRect(318, 54, 291, 151) << none;
         QTest::newRow("clock caption") << "Label4(0)" << QRect(357, 66, 216, 56) << QColor(128, 255, 128);
         QTest::newRow("EXIT") << "Label1(1)" << QRect(639, 360, 41, 16) << QColor(0, 192, 192);
-        QTest::newRow("N above the client area") << "Label2(0)" << QRect(438, -6, 36, 26) << QColor(192, 192, 192);
+        QTest::newRow("N above the client area")
+            << "Label2(0)" << QRect(438, -6, 36, 26) << QColor(192, 192, 192);
         QTest::newRow("L(4)") << "Label6(2)" << QRect(12, 336, 56, 26) << QColor(0, 192, 192);
         QTest::newRow("step button") << "Command3" << QRect(54, 414, 128, 31) << none;
         QTest::newRow("position panel") << "Picture4" << QRect(69, 315, 96, 65) << QColor(255, 255, 0);
@@ -312,7 +313,8 @@ private slots:
         QCOMPARE(boxTexts(boxes_).last(), QStringLiteral("GAME START !"));
 
         walkToOpenExit();
-        QVERIFY(boxTexts(boxes_).contains(QStringLiteral("全てのチェックポイントはクリアしました\r\n出口は開かれました。")));
+        QVERIFY(boxTexts(boxes_).contains(
+            QStringLiteral("全てのチェックポイントはクリアしました\r\n出口は開かれました。")));
         QVERIFY(!control("Image1(2)")->isHidden());
 
         const int track = maze.TrackCount();

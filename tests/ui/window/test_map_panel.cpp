@@ -1,10 +1,11 @@
 // The overhead map panel: the pixels of its lines, the eraser and filled boxes.
-#include <QTest>
 #include <algorithm>
 
+#include <QTest>
+
 #include "model/Canvas.h"
-#include "ui/window/MapPanel.h"
 #include "tests/fakes/MapInks.h"
+#include "ui/window/MapPanel.h"
 
 using maze::testing::mapGround;
 using maze::testing::mapPen;
@@ -20,8 +21,7 @@ private slots:
         QTest::addColumn<QLineF>("line");
         QTest::addColumn<bool>("dotted");
         QTest::addColumn<QList<QPoint>>("pixels");
-        QTest::newRow("east") << QLineF(2, 5, 6, 5) << false
-                              << QList<QPoint>{{2, 5}, {3, 5}, {4, 5}, {5, 5}};
+        QTest::newRow("east") << QLineF(2, 5, 6, 5) << false << QList<QPoint>{{2, 5}, {3, 5}, {4, 5}, {5, 5}};
         QTest::newRow("north") << QLineF(3, 6, 3, 2) << false
                                << QList<QPoint>{{3, 3}, {3, 4}, {3, 5}, {3, 6}};
         QTest::newRow("west") << QLineF(4, 1, 1, 1) << false << QList<QPoint>{{2, 1}, {3, 1}, {4, 1}};
@@ -30,8 +30,8 @@ private slots:
         QTest::newRow("no length") << QLineF(4, 4, 4, 4) << false << QList<QPoint>{};
         QTest::newRow("diagonal") << QLineF(0, 0, 3, 3) << false << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}};
         QTest::newRow("dotted") << QLineF(0, 7, 9, 7) << true << QList<QPoint>{{0, 7}, {3, 7}, {6, 7}};
-        QTest::newRow("off the panel") << QLineF(7, 8, 12, 8) << false
-                                       << QList<QPoint>{{7, 8}, {8, 8}, {9, 8}};
+        QTest::newRow("off the panel")
+            << QLineF(7, 8, 12, 8) << false << QList<QPoint>{{7, 8}, {8, 8}, {9, 8}};
     }
 
     void drawLinePixels()
@@ -53,9 +53,8 @@ private slots:
                 }
             }
         }
-        std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) {
-            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-        });
+        std::sort(pixels.begin(), pixels.end(),
+                  [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
         QCOMPARE(drawn, pixels);
     }
 

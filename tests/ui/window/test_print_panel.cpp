@@ -1,8 +1,8 @@
 // The printed panels of the main window: the message panel's printing rule,
 // its ink, and the two dumps.
 #include "model/Dumps.h"
-#include "ui/window/PrintPanel.h"
 #include "tests/ui/MainWindowRig.h"
+#include "ui/window/PrintPanel.h"
 
 using namespace maze::testing;
 
@@ -19,8 +19,7 @@ private slots:
         QTest::addColumn<bool>("walls");
         QTest::addColumn<QList<int>>("row");
         QTest::addColumn<QString>("line");
-        QTest::newRow("depths with a closed cell") << false << QList<int>{1, -2, 0, 15}
-                                                   << " 001 -02 000 015";
+        QTest::newRow("depths with a closed cell") << false << QList<int>{1, -2, 0, 15} << " 001 -02 000 015";
         QTest::newRow("a depth of four digits") << false << QList<int>{999, 1000} << " 999 1000";
         QTest::newRow("walls") << true << QList<int>{3, 0, 2} << " 03 00 02";
     }
@@ -51,8 +50,8 @@ private slots:
         } else {
             maze::DumpDepths(state, maze, window_->gameWindow().depthDumpPanel());
         }
-        const QString second = walls ? QStringLiteral(" 01").repeated(row.size())
-                                     : QStringLiteral(" 007").repeated(row.size());
+        const QString second =
+            walls ? QStringLiteral(" 01").repeated(row.size()) : QStringLiteral(" 007").repeated(row.size());
         QCOMPARE(panel.lines(), (QStringList{line, second}));
         // A screen reader is told once the event loop runs, not after every statement.
         QCoreApplication::processEvents();
@@ -65,15 +64,16 @@ private slots:
     {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("announcement") << QStringList{"第２のチェックポイントは", "X= |", " 3|", ": Y= |", " 12|", "です。"}
-                                      << QStringList{"第２のチェックポイントは", "X=  3: Y=  12です。"};
+        QTest::newRow("announcement")
+            << QStringList{"第２のチェックポイントは", "X= |", " 3|", ": Y= |", " 12|", "です。"}
+            << QStringList{"第２のチェックポイントは", "X=  3: Y=  12です。"};
         QTest::newRow("CR LF inside a text") << QStringList{"脱出成功です。\r\n今、軌跡を描いています。"}
                                              << QStringList{"脱出成功です。", "今、軌跡を描いています。"};
         QTest::newRow("CR LF at the end") << QStringList{"a\r\n", "b"} << QStringList{"a", "", "b"};
         QTest::newRow("an empty statement") << QStringList{"", "x"} << QStringList{"", "x"};
         QTest::newRow("staying on the last line") << QStringList{"a", "b|"} << QStringList{"a", "b"};
-        QTest::newRow("clear starts afresh") << QStringList{"old", "older|", "<clear>", "new"}
-                                             << QStringList{"new"};
+        QTest::newRow("clear starts afresh")
+            << QStringList{"old", "older|", "<clear>", "new"} << QStringList{"new"};
     }
 
     void printingRule()

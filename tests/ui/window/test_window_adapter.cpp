@@ -1,8 +1,8 @@
 // What the game changes on the main window, on the real controls: the map
 // keeps its drawing and lies above the clock, and the picture in front
 // describes the view.
-#include "ui/window/MapPanel.h"
 #include "tests/ui/MainWindowRig.h"
+#include "ui/window/MapPanel.h"
 
 using namespace maze::testing;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -78,6 +79,22 @@ XServer::~XServer()
         while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
     }
+}
+
+bool XServer::startForTests()
+{
+    const std::string xvfb = program();
+    if (xvfb.empty()) {
+        std::fprintf(stderr, "Xvfb is not installed: the tests on a real display cannot run "
+                             "(the set-up installs the package xvfb).\n");
+        return false;
+    }
+    if (!start(xvfb)) {
+        std::fprintf(stderr, "%s\n", error().c_str());
+        return false;
+    }
+    setenv("DISPLAY", display_.c_str(), 1);
+    return true;
 }
 
 }  // namespace maze::testing

@@ -20,6 +20,9 @@ public:
     static std::string program();
     // Starts the server; false with a reason in error() when it did not come up.
     bool start(const std::string& program);
+    // For a test program's main(): finds Xvfb, starts it and points DISPLAY
+    // at it; false, having said why on standard error, when it cannot.
+    bool startForTests();
     // ":N" once started.
     const std::string& display() const { return display_; }
     const std::string& error() const { return error_; }

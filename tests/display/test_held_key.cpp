@@ -2,7 +2,6 @@
 // the walk goes on while the key is held and ends within a step of its
 // release, though the repeats come faster than the steps are drawn.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -196,18 +195,10 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    const std::string xvfb = maze::testing::XServer::program();
-    if (xvfb.empty()) {
-        std::fprintf(stderr, "Xvfb is not installed: the tests on a real display cannot run "
-                             "(the set-up installs the package xvfb).\n");
-        return 1;
-    }
     maze::testing::XServer server;
-    if (!server.start(xvfb)) {
-        std::fprintf(stderr, "%s\n", server.error().c_str());
+    if (!server.startForTests()) {
         return 1;
     }
-    setenv("DISPLAY", server.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
     ui::prepareApplication(app);

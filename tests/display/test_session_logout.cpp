@@ -4,7 +4,6 @@
 // then ends it, and it leaves with status 0. A session saved without a logout leaves it
 // running.
 #include <csignal>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -275,18 +274,10 @@ void SessionLogoutTest::keptAndEnded()
 
 int main(int argc, char* argv[])
 {
-    const std::string xvfb = maze::testing::XServer::program();
-    if (xvfb.empty()) {
-        std::fprintf(stderr, "Xvfb is not installed: the tests on a real display cannot run "
-                             "(the set-up installs the package xvfb).\n");
-        return 1;
-    }
     maze::testing::XServer server;
-    if (!server.start(xvfb)) {
-        std::fprintf(stderr, "%s\n", server.error().c_str());
+    if (!server.startForTests()) {
         return 1;
     }
-    setenv("DISPLAY", server.display().c_str(), 1);
     QCoreApplication app(argc, argv);
     SessionLogoutTest test;
     return QTest::qExec(&test, argc, argv);

@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "tests/fakes/Contrast.h"
 #include "tests/fakes/Services.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/QtHelpService.h"
@@ -27,53 +28,9 @@
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(QRgb pixel)
-{
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The most frequent colour of an area: the ground the text stands on.
-QRgb groundOf(const QImage& image, const QRect& area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    return std::max_element(counts.begin(), counts.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
-// A dark scheme set by the program, as some desktops hand one to every application.
-QPalette darkPalette()
-{
-    QPalette dark;
-    const QColor window(0x35, 0x35, 0x35), text(0xee, 0xee, 0xec), base(0x2d, 0x2d, 0x2d);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::Base, base);
-        dark.setColor(group, QPalette::AlternateBase, window);
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Button, QColor(0x37, 0x37, 0x37));
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::Link, QColor(0x1b, 0x6a, 0xcb));
-    }
-    return dark;
-}
+using ui::testing::contrast;
+using ui::testing::darkPalette;
+using ui::testing::groundOf;
 
 // One run of text in one format on one line, where it lies in the page's
 // document.

@@ -299,9 +299,7 @@ private slots:
     {
         QFETCH(bool, withHelpFile);
         const EnglishTexts english;
-        if (!english.loaded()) {
-            QSKIP("This build has no English translation of the game");
-        }
+        QVERIFY2(english.loaded(), "the game's English translation is built into it");
         const QStringList folders = withHelpFile ? ui::helpFolders(Language::English)
                                                  : QStringList{scratch_.filePath("nothing-here")};
         ui::QtHelpService help(folders, &boxes_);
@@ -387,9 +385,7 @@ private slots:
     void everyQuotedCaptionIsOneTheProgramShows()
     {
         QList<QRegularExpression> texts = englishTexts(QStringLiteral(DALVO_ENGLISH_TS));
-        if (texts.isEmpty()) {
-            QSKIP("The English translation file has no translations: " DALVO_ENGLISH_TS);
-        }
+        QVERIFY2(!texts.isEmpty(), "the English translation file holds the game's texts: " DALVO_ENGLISH_TS);
         // A checkpoint's place, which the game writes the same in either language.
         texts << QRegularExpression(QStringLiteral("^X= +\\d+: Y= +\\d+\\.$"));
         QHelpEngineCore engine(collection(QStringLiteral("en/")));

@@ -30,6 +30,45 @@ using namespace maze::testing;
 
 namespace {
 
+// What a whole game of one checkpoint shows, in each language.
+struct GameTexts {
+    QString headingEast;
+    QString firstCheckpoint;
+    QString placeEndLine;  // after the checkpoint's place on the message panel
+    QString placeEndBox;   // after it in the box
+    QString allCleared;
+    QString goal;  // with 1 minute 23 seconds on the clock
+    QString playAgain;
+    QStringList printedOnTheWay;  // the exit opening and the replay
+    QString closing;
+};
+
+const GameTexts kEnglishGame{
+    .headingEast = "Heading E ",
+    .firstCheckpoint = "Checkpoint 1 is at",
+    .placeEndLine = ".",
+    .placeEndBox = ".",
+    .allCleared = "All checkpoints are cleared.\r\nThe exit is open.",
+    .goal = "GOAL !\r\nYour time:\r\n00:01:23",
+    .playAgain = "To play again,\r\nchoose \"Start Game\".",
+    .printedOnTheWay = {"All checkpoints cleared.", "The exit is open now.", "You are out!",
+                        "Now drawing your track."},
+    .closing = "Maze will close now.",
+};
+
+const GameTexts kJapaneseGame{
+    .headingEast = "進行方向は E ",
+    .firstCheckpoint = "第１のチェックポイントは",
+    .placeEndLine = "です。",
+    .placeEndBox = "です",
+    .allCleared = "全てのチェックポイントはクリアしました\r\n出口は開かれました。",
+    .goal = "GOAL !\r\n時間は\r\n00:01:23",
+    .playAgain = "もう一度ゲームをするときは\r\n「ゲーム開始」を押して下さい",
+    .printedOnTheWay = {"全てのチェックポイントはクリア", "しました。出口は開かれました。", "脱出成功です。",
+                        "今、軌跡を描いています。"},
+    .closing = "迷路を終了します。",
+};
+
 bool english()
 {
     return ui::languageInForce() == ui::Language::English;
@@ -361,42 +400,36 @@ private slots:
         }
     }
 
-    // Start, checkpoint, exit, goal with the time, replay line and the closing
-    // box, with the exact English texts.
-    void wholeGameInEnglish()
+    // Start, checkpoint, exit, goal with the time, replay lines and the closing
+    // box, with the exact texts of the language in force.
+    void wholeGameInTheLanguageInForce()
     {
-        if (!english()) {
-            QSKIP("the English run plays it");
-        }
         openWindow({{"Xn", "5"}, {"Yn", "6"}, {"PointKazu", "1"}, {"LdispFlag", "1"}});
         showWindow();
-        const QString clearedLine = QStringLiteral("The exit is open now.");
+        const GameTexts& t = english() ? kEnglishGame : kJapaneseGame;
         QStringList printed;
         connect(&messagePanel(), &ui::PrintPanel::linePrinted, this,
                 [&printed](const QString& line) { printed << line; });
         startGame();
         const maze::GameState& state = window_->state();
-        const QString first = QStringLiteral("X=  %1: Y=  %2").arg(state.PointX[1]).arg(state.PointY[1]);
-        QCOMPARE(label("Label3(1)")->text(), QStringLiteral("Heading E "));
-        QCOMPARE(messagePanel().lines(), (QStringList{"Checkpoint 1 is at", first + "."}));
+        const QString place = QStringLiteral("X=  %1: Y=  %2").arg(state.PointX[1]).arg(state.PointY[1]);
+        QCOMPARE(label("Label3(1)")->text(), t.headingEast);
+        QCOMPARE(messagePanel().lines(), (QStringList{t.firstCheckpoint, place + t.placeEndLine}));
         clock_.now += 83;
         walkToExit();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        const QStringList texts = boxTexts(boxes_);
-        QCOMPARE(texts, (QStringList{"Checkpoint 1 is at\r\n" + first + ".", "GAME START !",
-                                     "All checkpoints are cleared.\r\nThe exit is open.",
-                                     "GOAL !\r\nYour time:\r\n00:01:23",
-                                     "To play again,\r\nchoose \"Start Game\"."}));
-        QVERIFY(printed.contains(QStringLiteral("All checkpoints cleared.")));
-        QVERIFY(printed.contains(clearedLine));
-        QVERIFY(printed.contains(QStringLiteral("You are out!")));
-        QVERIFY(printed.contains(QStringLiteral("Now drawing your track.")));
-        QCOMPARE(label("Label3(1)")->text(), QStringLiteral("Heading E "));
+        QCOMPARE(boxTexts(boxes_), (QStringList{t.firstCheckpoint + "\r\n" + place + t.placeEndBox,
+                                                "GAME START !", t.allCleared, t.goal, t.playAgain}));
+        for (const QString& line : t.printedOnTheWay) {
+            QVERIFY2(printed.contains(line), qPrintable(line));
+        }
+        QCOMPARE(label("Label3(1)")->text(), t.headingEast);
 
         // The closing box, answered Cancel: the game stays.
         boxes_.answers.push_back(false);
         action("FIN")->trigger();
-        QCOMPARE(boxes_.shown.back().text, std::string("Maze will close now."));
+        QCOMPARE(QString::fromStdString(boxes_.shown.back().text), t.closing);
+        QVERIFY(window_->isVisible());
     }
 
     // What a screen reader hears after a turn and after a step.

@@ -270,9 +270,8 @@ private slots:
         QFETCH(uint, mode);
         QFETCH(QString, told);
         const bool asNobody = ::geteuid() == 0;
-        if (handed && !asNobody) {
-            QSKIP("handing the file to another owner needs root");
-        }
+        // The test command runs as root, which alone may hand the file to another owner.
+        QVERIFY2(!handed || asNobody, "handing the file to another owner needs the test run as root");
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString folder = scratch.filePath(QStringLiteral("config"));
@@ -349,9 +348,8 @@ private slots:
         QFETCH(uint, mode);
         const QByteArray name = QFile::encodeName(path());
         if (exists) {
-            if ((owner != ::geteuid() || group != ::getegid()) && ::geteuid() != 0) {
-                QSKIP("handing the file to another owner needs root");
-            }
+            QVERIFY2((owner == ::geteuid() && group == ::getegid()) || ::geteuid() == 0,
+                     "handing the file to another owner needs the test run as root");
             writeFile(path(), oldFile(10));
             QCOMPARE(::chown(name.constData(), owner, group), 0);
             QCOMPARE(::chmod(name.constData(), mode), 0);
